@@ -1,0 +1,19 @@
+#pragma once
+
+namespace rt {
+
+struct SymbolDef;
+class Library;
+
+// What the library hands to a Clip under construction: the base constructor
+// builds the frame-1 children before a behaviour class's constructor body runs.
+struct BuildContext {
+    const SymbolDef* def = nullptr;
+    const Library* library = nullptr;
+};
+
+// Set for the next Clip constructed on this thread, and taken by it.
+void setBuildContext(BuildContext ctx);
+BuildContext takeBuildContext();
+
+}  // namespace rt

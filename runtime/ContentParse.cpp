@@ -1,0 +1,550 @@
+#include "runtime/ContentParse.h"
+
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/Library.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::uint32_t parseColor(const std::string& s) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (s.size() != 4 && s.size() != 7) throw std::invalid_argument("a colour is \"#rgb\" or \"#rrggbb\"");
+    if (s[0] != '#') throw std::invalid_argument("a colour starts with #");
+    std::uint32_t v = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        int h = hex(s[i]);
+        if (h < 0) throw std::invalid_argument("bad hexadecimal digit in colour \"" + s + "\"");
+        v = v * 16 + static_cast<std::uint32_t>(h);
+        if (s.size() == 4) v = v * 16 + static_cast<std::uint32_t>(h);
+    }
+    return v;
+}
+
+std::vector<PathCmd> parsePathData(const std::string& d) {
+    std::vector<PathCmd> out;
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < d.size() && (std::isspace(static_cast<unsigned char>(d[i])) || d[i] == ',')) ++i;
+    };
+    auto number = [&]() -> double {
+        skip();
+        std::size_t used = 0;
+        double v;
+        try {
+            v = std::stod(d.substr(i), &used);
+        } catch (const std::exception&) {
+            throw std::invalid_argument("number expected at offset " + std::to_string(i));
+        }
+        if (!std::isfinite(v)) throw std::invalid_argument("number out of range at offset " + std::to_string(i));
+        i += used;
+        return v;
+    };
+    auto atNumber = [&] {
+        skip();
+        return i < d.size() && (std::isdigit(static_cast<unsigned char>(d[i])) || d[i] == '-' ||
+                                d[i] == '+' || d[i] == '.');
+    };
+    Point cur{}, start{}, lastCtrl{};
+    char prev = 0;
+    char cmd = 0;
+    while (true) {
+        skip();
+        if (i >= d.size()) break;
+        if (std::isalpha(static_cast<unsigned char>(d[i]))) cmd = d[i++];
+        else if (!cmd) throw std::invalid_argument("path must start with a command");
+        bool rel = std::islower(static_cast<unsigned char>(cmd));
+        char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
+        auto pt = [&] {
+            double px = number(), py = number();
+            return rel ? Point{cur.x + px, cur.y + py} : Point{px, py};
+        };
+        PathCmd c;
+        switch (up) {
+            case 'M':
+                c.op = PathCmd::Move;
+                c.p[0] = pt();
+                cur = start = c.p[0];
+                out.push_back(c);
+                cmd = rel ? 'l' : 'L';  // further pairs are lines
+                break;
+            case 'L':
+                c.op = PathCmd::Line;
+                c.p[0] = pt();
+                cur = c.p[0];
+                out.push_back(c);
+                break;
+            case 'H': {
+                double v = number();
+                cur.x = rel ? cur.x + v : v;
+                out.push_back(PathCmd{PathCmd::Line, {cur}});
+                break;
+            }
+            case 'V': {
+                double v = number();
+                cur.y = rel ? cur.y + v : v;
+                out.push_back(PathCmd{PathCmd::Line, {cur}});
+                break;
+            }
+            case 'C': {
+                c.op = PathCmd::Cubic;
+                c.p[0] = pt();
+                c.p[1] = pt();
+                c.p[2] = pt();
+                lastCtrl = c.p[1];
+                cur = c.p[2];
+                out.push_back(c);
+                break;
+            }
+            case 'S': {
+                c.op = PathCmd::Cubic;
+                bool smooth = prev == 'C' || prev == 'S';
+                c.p[0] = smooth ? Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
+                c.p[1] = pt();
+                c.p[2] = pt();
+                lastCtrl = c.p[1];
+                cur = c.p[2];
+                out.push_back(c);
+                break;
+            }
+            case 'Q':
+            case 'T': {
+                Point q;
+                if (up == 'Q') q = pt();
+                else q = (prev == 'Q' || prev == 'T') ? Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
+                Point e = pt();
+                c.op = PathCmd::Cubic;
+                c.p[0] = Point{cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y)};
+                c.p[1] = Point{e.x + 2.0 / 3 * (q.x - e.x), e.y + 2.0 / 3 * (q.y - e.y)};
+                c.p[2] = e;
+                lastCtrl = q;
+                cur = e;
+                out.push_back(c);
+                break;
+            }
+            case 'Z':
+                out.push_back(PathCmd{PathCmd::Close, {}});
+                cur = start;
+                cmd = 0;
+                break;
+            default: throw std::invalid_argument(std::string("unknown path command '") + cmd + "'");
+        }
+        prev = up;
+        if (cmd && !atNumber() && i < d.size() && !std::isalpha(static_cast<unsigned char>(d[i])))
+            throw std::invalid_argument("unexpected character at offset " + std::to_string(i));
+    }
+    if (out.empty()) throw std::invalid_argument("empty path");
+    if (out.front().op != PathCmd::Move) throw std::invalid_argument("path must start with M");
+    return out;
+}
+
+namespace {
+
+// Reads one symbol; every error names the field it is about.
+class SymbolReader {
+public:
+    SymbolReader(const std::string& file, const fs::path& base, const std::string& symbol)
+        : file_(file), base_(base), symbol_(symbol) {}
+
+    [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+        throw ContentError(file_, symbol_, field, what);
+    }
+
+    void onlyKeys(const json& j, const std::string& field, std::initializer_list<const char*> keys) const {
+        if (!j.is_object()) fail(field, "must be an object");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool ok = false;
+            for (const char* k : keys) ok = ok || it.key() == k;
+            if (!ok) fail(join(field, it.key()), "unknown field");
+        }
+    }
+    static std::string join(const std::string& a, const std::string& b) { return a.empty() ? b : a + "." + b; }
+
+    double num(const json& j, const std::string& field) const {
+        if (!j.is_number()) fail(field, "must be a number");
+        double v = j.get<double>();
+        if (!std::isfinite(v)) fail(field, "must be finite");
+        return v;
+    }
+    double num(const json& o, const char* key, const std::string& field, double dflt) const {
+        auto it = o.find(key);
+        return it == o.end() ? dflt : num(*it, join(field, key));
+    }
+    int integer(const json& j, const std::string& field) const {
+        if (!j.is_number_integer()) fail(field, "must be a whole number");
+        auto v = j.get<long long>();
+        if (v < -1000000 || v > 1000000) fail(field, "out of range");
+        return static_cast<int>(v);
+    }
+    bool boolean(const json& o, const char* key, const std::string& field, bool dflt) const {
+        auto it = o.find(key);
+        if (it == o.end()) return dflt;
+        if (!it->is_boolean()) fail(join(field, key), "must be true or false");
+        return it->get<bool>();
+    }
+    std::string str(const json& j, const std::string& field) const {
+        if (!j.is_string()) fail(field, "must be a text");
+        return j.get<std::string>();
+    }
+    std::uint32_t color(const json& j, const std::string& field) const {
+        try {
+            return parseColor(str(j, field));
+        } catch (const std::invalid_argument& e) {
+            fail(field, e.what());
+        }
+    }
+    Paint paint(const json& j, const std::string& field) const {
+        if (j.is_string()) return Paint{color(j, field), 1};
+        onlyKeys(j, field, {"color", "alpha"});
+        if (!j.contains("color")) fail(join(field, "color"), "missing");
+        Paint p{color(j["color"], join(field, "color")), num(j, "alpha", field, 1)};
+        if (p.alpha < 0 || p.alpha > 1) fail(join(field, "alpha"), "must be from 0 to 1");
+        return p;
+    }
+    std::vector<double> numbers(const json& j, const std::string& field, std::size_t n) const {
+        if (!j.is_array() || j.size() != n) fail(field, "must be a list of " + std::to_string(n) + " numbers");
+        std::vector<double> v;
+        for (std::size_t i = 0; i < n; ++i) v.push_back(num(j[i], field + "[" + std::to_string(i) + "]"));
+        return v;
+    }
+    std::vector<Point> points(const json& j, const std::string& field, std::size_t min) const {
+        if (!j.is_array() || j.size() < min)
+            fail(field, "must be a list of at least " + std::to_string(min) + " [x, y] points");
+        std::vector<Point> v;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            auto xy = numbers(j[i], field + "[" + std::to_string(i) + "]", 2);
+            v.push_back(Point{xy[0], xy[1]});
+        }
+        return v;
+    }
+
+    ShapePrimitive primitive(const json& j, const std::string& field) const {
+        onlyKeys(j, field, {"rect", "roundRect", "ellipse", "polygon", "line", "path", "svg", "x", "y",
+                            "width", "height", "fill", "stroke", "lineWidth"});
+        ShapePrimitive p;
+        int kinds = 0;
+        using K = ShapePrimitive::Kind;
+        if (j.contains("rect")) {
+            ++kinds;
+            auto v = numbers(j["rect"], join(field, "rect"), 4);
+            p.kind = K::Rect;
+            p.x = v[0], p.y = v[1], p.w = v[2], p.h = v[3];
+        }
+        if (j.contains("roundRect")) {
+            ++kinds;
+            auto v = numbers(j["roundRect"], join(field, "roundRect"), 5);
+            p.kind = K::RoundRect;
+            p.x = v[0], p.y = v[1], p.w = v[2], p.h = v[3], p.radius = v[4];
+        }
+        if (j.contains("ellipse")) {
+            ++kinds;
+            auto v = numbers(j["ellipse"], join(field, "ellipse"), 4);
+            p.kind = K::Ellipse;
+            p.x = v[0], p.y = v[1], p.w = v[2], p.h = v[3];
+        }
+        if (j.contains("polygon")) {
+            ++kinds;
+            p.kind = K::Polygon;
+            p.points = points(j["polygon"], join(field, "polygon"), 3);
+        }
+        if (j.contains("line")) {
+            ++kinds;
+            p.kind = K::Line;
+            p.points = points(j["line"], join(field, "line"), 2);
+        }
+        if (j.contains("path")) {
+            ++kinds;
+            p.kind = K::Path;
+            try {
+                p.path = parsePathData(str(j["path"], join(field, "path")));
+            } catch (const std::invalid_argument& e) {
+                fail(join(field, "path"), e.what());
+            }
+        }
+        if (j.contains("svg")) {
+            ++kinds;
+            p.kind = K::Svg;
+            std::string rel = str(j["svg"], join(field, "svg"));
+            fs::path full = base_ / rel;
+            std::error_code ec;
+            if (rel.empty() || !fs::is_regular_file(full, ec)) fail(join(field, "svg"), "missing file " + full.string());
+            p.svgFile = full.lexically_normal().string();
+            if (!j.contains("width") || !j.contains("height")) fail(join(field, "svg"), "needs width and height");
+            p.x = num(j, "x", field, 0);
+            p.y = num(j, "y", field, 0);
+            p.w = num(j["width"], join(field, "width"));
+            p.h = num(j["height"], join(field, "height"));
+            if (p.w <= 0 || p.h <= 0) fail(join(field, "width"), "picture size must be positive");
+        } else {
+            for (const char* k : {"x", "y", "width", "height"})
+                if (j.contains(k)) fail(join(field, k), "only pictures (svg) take a position and size");
+        }
+        if (kinds != 1) fail(field, "needs exactly one of rect, roundRect, ellipse, polygon, line, path, svg");
+        if (p.kind != K::Svg && (p.w < 0 || p.h < 0)) fail(field, "negative size");
+        if (j.contains("fill")) p.fill = paint(j["fill"], join(field, "fill"));
+        if (j.contains("stroke")) p.stroke = paint(j["stroke"], join(field, "stroke"));
+        p.lineWidth = num(j, "lineWidth", field, 1);
+        if (p.lineWidth < 0) fail(join(field, "lineWidth"), "must not be negative");
+        if (p.kind != K::Svg && p.kind != K::Line && !p.fill && !p.stroke) p.fill = Paint{0, 1};
+        if (p.kind == K::Line && !p.stroke) p.stroke = Paint{0, 1};
+        return p;
+    }
+
+    std::shared_ptr<ShapeDef> shape(const json& j, const std::string& field) const {
+        auto def = std::make_shared<ShapeDef>();
+        if (j.is_object()) {
+            def->primitives.push_back(primitive(j, field));
+        } else if (j.is_array()) {
+            if (j.empty()) fail(field, "has no primitives");
+            for (std::size_t i = 0; i < j.size(); ++i)
+                def->primitives.push_back(primitive(j[i], field + "[" + std::to_string(i) + "]"));
+        } else {
+            fail(field, "must be a primitive or a list of them");
+        }
+        return def;
+    }
+
+    std::shared_ptr<TextDef> text(const json& j, const std::string& field) const {
+        auto t = std::make_shared<TextDef>();
+        if (j.is_string()) {
+            t->text = j.get<std::string>();
+            return t;
+        }
+        onlyKeys(j, field, {"text", "size", "color", "align", "width", "height", "bold", "wrap", "font"});
+        if (j.contains("text")) t->text = str(j["text"], join(field, "text"));
+        t->size = num(j, "size", field, 20);
+        if (t->size <= 0) fail(join(field, "size"), "must be positive");
+        if (j.contains("color")) t->color = color(j["color"], join(field, "color"));
+        if (j.contains("align")) {
+            std::string a = str(j["align"], join(field, "align"));
+            if (a == "left") t->align = TextDef::Left;
+            else if (a == "center") t->align = TextDef::Center;
+            else if (a == "right") t->align = TextDef::Right;
+            else fail(join(field, "align"), "must be left, center or right");
+        }
+        t->width = num(j, "width", field, 100);
+        t->height = num(j, "height", field, 30);
+        if (t->width < 0 || t->height < 0) fail(field, "negative box");
+        t->bold = boolean(j, "bold", field, false);
+        t->wrap = boolean(j, "wrap", field, false);
+        if (j.contains("font")) t->font = str(j["font"], join(field, "font"));
+        return t;
+    }
+
+    GlowFilter glow(const json& j, const std::string& field) const {
+        onlyKeys(j, field, {"color", "alpha", "blurX", "blurY", "strength", "quality", "inner", "knockout"});
+        std::uint32_t c = j.contains("color") ? color(j["color"], join(field, "color")) : 0xFFFFFF;
+        int q = j.contains("quality") ? integer(j["quality"], join(field, "quality")) : 1;
+        return GlowFilter(c, num(j, "alpha", field, 1), num(j, "blurX", field, 6), num(j, "blurY", field, 6),
+                          num(j, "strength", field, 2), q, boolean(j, "inner", field, false),
+                          boolean(j, "knockout", field, false));
+    }
+
+    int frameRef(const json& j, const std::string& field, const SymbolDef& s) const {
+        if (j.is_string()) {
+            int f = s.frameOfLabel(j.get<std::string>());
+            if (!f) fail(field, "no label \"" + j.get<std::string>() + "\"");
+            return f;
+        }
+        return integer(j, field);
+    }
+
+    Placement placement(const json& j, const std::string& field, SymbolDef& s, bool framesGiven) const {
+        onlyKeys(j, field, {"symbol", "shape", "text", "name", "frames", "x", "y", "scaleX", "scaleY",
+                            "rotation", "alpha", "visible", "mouseEnabled", "glow"});
+        Placement p;
+        int kinds = 0;
+        if (j.contains("symbol")) {
+            ++kinds;
+            p.symbol = str(j["symbol"], join(field, "symbol"));
+            if (p.symbol.empty()) fail(join(field, "symbol"), "empty");
+        }
+        if (j.contains("shape")) {
+            ++kinds;
+            p.shape = shape(j["shape"], join(field, "shape"));
+        }
+        if (j.contains("text")) {
+            ++kinds;
+            p.text = text(j["text"], join(field, "text"));
+        }
+        if (kinds != 1) fail(field, "needs exactly one of symbol, shape, text");
+        if (j.contains("name")) p.name = str(j["name"], join(field, "name"));
+        p.from = 1;
+        p.to = s.totalFrames;
+        if (j.contains("frames")) {
+            const json& f = j["frames"];
+            std::string ff = join(field, "frames");
+            if (f.is_array()) {
+                if (f.size() != 2) fail(ff, "must be [from, to], a frame or a label");
+                p.from = frameRef(f[0], ff + "[0]", s);
+                p.to = frameRef(f[1], ff + "[1]", s);
+            } else {
+                p.from = p.to = frameRef(f, ff, s);
+            }
+            if (p.from < 1 || p.to > s.totalFrames || p.from > p.to)
+                fail(ff, "span " + std::to_string(p.from) + ".." + std::to_string(p.to) +
+                             " is outside frames 1.." + std::to_string(s.totalFrames));
+        } else if (!framesGiven) {
+            p.to = s.totalFrames;
+        }
+        p.x = num(j, "x", field, 0);
+        p.y = num(j, "y", field, 0);
+        p.scaleX = num(j, "scaleX", field, 1);
+        p.scaleY = num(j, "scaleY", field, 1);
+        p.rotation = num(j, "rotation", field, 0);
+        p.alpha = num(j, "alpha", field, 1);
+        if (p.alpha < 0 || p.alpha > 1) fail(join(field, "alpha"), "must be from 0 to 1");
+        p.visible = boolean(j, "visible", field, true);
+        p.mouseEnabled = boolean(j, "mouseEnabled", field, true);
+        if (j.contains("glow")) p.filters.push_back(glow(j["glow"], join(field, "glow")));
+        return p;
+    }
+
+    std::shared_ptr<SymbolDef> read(const json& j) const {
+        auto s = std::make_shared<SymbolDef>();
+        s->name = symbol_;
+        s->file = file_;
+        onlyKeys(j, "", {"class", "frames", "labels", "children", "shape", "text"});
+        if (j.contains("class")) {
+            s->className = str(j["class"], "class");
+            if (s->className.empty()) fail("class", "empty");
+        }
+        int kinds = (j.contains("shape") ? 1 : 0) + (j.contains("text") ? 1 : 0);
+        if (kinds > 1 || (kinds == 1 && (j.contains("children") || j.contains("frames") || j.contains("labels") ||
+                                         j.contains("class"))))
+            fail("", "a symbol is a clip (frames, labels, children, class), a shape or a text");
+        if (j.contains("shape")) {
+            s->kind = SymbolDef::ShapeKind;
+            s->shape = shape(j["shape"], "shape");
+            return s;
+        }
+        if (j.contains("text")) {
+            s->kind = SymbolDef::TextKind;
+            s->text = text(j["text"], "text");
+            return s;
+        }
+        s->kind = SymbolDef::ClipKind;
+        bool framesGiven = j.contains("frames");
+        s->totalFrames = framesGiven ? integer(j["frames"], "frames") : 1;
+        if (s->totalFrames < 1 || s->totalFrames > 100000) fail("frames", "must be from 1 to 100000");
+        if (j.contains("labels")) {
+            const json& l = j["labels"];
+            if (!l.is_object()) fail("labels", "must map label names to frames");
+            std::set<int> used;
+            for (auto it = l.begin(); it != l.end(); ++it) {
+                std::string f = "labels." + it.key();
+                if (it.key().empty()) fail(f, "empty label");
+                int fr = integer(it.value(), f);
+                if (!framesGiven) s->totalFrames = std::max(s->totalFrames, fr);
+                if (fr < 1 || fr > s->totalFrames) fail(f, "frame " + std::to_string(fr) + " is outside frames 1.." + std::to_string(s->totalFrames));
+                if (!used.insert(fr).second) fail(f, "frame " + std::to_string(fr) + " already has a label");
+                s->labels.emplace_back(it.key(), fr);
+            }
+            std::sort(s->labels.begin(), s->labels.end(),
+                      [](const auto& a, const auto& b) { return a.second < b.second; });
+        }
+        if (j.contains("children")) {
+            const json& c = j["children"];
+            if (!c.is_array()) fail("children", "must be a list");
+            if (!framesGiven) {
+                // Without "frames" the clip is as long as its latest span.
+                for (std::size_t i = 0; i < c.size(); ++i) {
+                    if (!c[i].is_object() || !c[i].contains("frames")) continue;
+                    const json& f = c[i]["frames"];
+                    const json& last = f.is_array() && !f.empty() ? f.back() : f;
+                    if (last.is_number_integer()) s->totalFrames = std::max(s->totalFrames, last.get<int>());
+                }
+                if (s->totalFrames > 100000) fail("frames", "must be from 1 to 100000");
+            }
+            for (std::size_t i = 0; i < c.size(); ++i)
+                s->placements.push_back(placement(c[i], "children[" + std::to_string(i) + "]", *s, framesGiven));
+        }
+        return s;
+    }
+
+private:
+    std::string file_;
+    fs::path base_;
+    std::string symbol_;
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
+                                                     const fs::path& baseDir) {
+    // JSON keeps the last of two equal keys; here two equal keys (a label, a
+    // symbol) are a fault of the file, so they are caught while parsing.
+    struct Level {
+        std::set<std::string> keys;
+        std::string key;
+    };
+    std::vector<Level> stack;
+    std::vector<std::string> dupPath;
+    auto cb = [&](int, json::parse_event_t ev, json& parsed) {
+        switch (ev) {
+            case json::parse_event_t::object_start: stack.push_back({}); break;
+            case json::parse_event_t::object_end:
+                if (!stack.empty()) stack.pop_back();
+                break;
+            case json::parse_event_t::key: {
+                std::string k = parsed.get<std::string>();
+                if (!stack.empty()) {
+                    if (!stack.back().keys.insert(k).second && dupPath.empty()) {
+                        for (auto& l : stack) dupPath.push_back(l.key);
+                        dupPath.back() = k;
+                    }
+                    stack.back().key = k;
+                }
+                break;
+            }
+            default: break;
+        }
+        return true;
+    };
+    json doc;
+    try {
+        doc = json::parse(text, cb, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& e) {
+        throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    if (!dupPath.empty()) {
+        // dupPath: the keys from the document down to the repeated one.
+        std::string symbol, field;
+        std::size_t i = 0;
+        if (dupPath.size() >= 2 && dupPath[0] == "symbols") {
+            symbol = dupPath[1];
+            i = 2;
+        }
+        if (dupPath.size() == 2 && dupPath[0] == "symbols") {
+            throw ContentError(file, symbol, "", "symbol defined twice");
+        }
+        for (; i < dupPath.size(); ++i) field += (field.empty() ? "" : ".") + dupPath[i];
+        throw ContentError(file, symbol, field, "given twice");
+    }
+    if (!doc.is_object()) throw ContentError(file, "", "", "the document must be an object");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "symbols") throw ContentError(file, "", it.key(), "unknown field");
+    if (!doc.contains("symbols") || !doc["symbols"].is_object())
+        throw ContentError(file, "", "symbols", "must map symbol names to symbols");
+    std::vector<std::shared_ptr<SymbolDef>> out;
+    for (auto it = doc["symbols"].begin(); it != doc["symbols"].end(); ++it) {
+        if (it.key().empty()) throw ContentError(file, "", "symbols", "a symbol has an empty name");
+        SymbolReader r(file, baseDir, it.key());
+        out.push_back(r.read(it.value()));
+    }
+    return out;
+}
+
+}  // namespace rt

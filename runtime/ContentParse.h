@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Symbol.h"
+
+namespace rt {
+
+// Parses one *.clips.json document (JSON with comments) into symbols, checking
+// every field; throws ContentError naming the file, the symbol and the field.
+// Symbol references and classes are checked later, when the library links.
+std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
+                                                     const std::filesystem::path& baseDir);
+
+// SVG-style path data: M L H V C S Q T Z, absolute and relative. Throws
+// std::invalid_argument on malformed data.
+std::vector<PathCmd> parsePathData(const std::string& d);
+
+// "#rgb" or "#rrggbb". Throws std::invalid_argument.
+std::uint32_t parseColor(const std::string& s);
+
+}  // namespace rt

@@ -1,0 +1,73 @@
+#include "runtime/FakeServices.h"
+
+namespace rt {
+
+std::optional<std::int64_t> MemoryStore::getInt(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (auto* v = std::get_if<std::int64_t>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+std::optional<double> MemoryStore::getNumber(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (auto* v = std::get_if<double>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+std::optional<std::string> MemoryStore::getText(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+bool RecordingStore::flush() {
+    ++flushes;
+    log_.add("store flush " + name_);
+    return true;
+}
+
+Store& FakeStores::open(const std::string& name) {
+    auto& s = stores_[name];
+    if (!s) {
+        s = std::make_unique<RecordingStore>(name, log_);
+        log_.add("store open " + name);
+    }
+    return *s;
+}
+
+void FakeMusic::playLoop() {
+    log_.add("music play");
+    playing_ = true;
+}
+
+void FakeMusic::stopAll() {
+    log_.add("music stop");
+    playing_ = false;
+}
+
+void FakeAdvertB::showInterstitial() {
+    log_.add("advertB interstitial");
+    if (showing_) return;
+    showing_ = true;
+    if (onShown) onShown();
+}
+
+bool FakeAdvertB::hide() {
+    if (!showing_) return false;
+    showing_ = false;
+    log_.add("advertB hidden");
+    if (onHidden) onHidden();
+    return true;
+}
+
+void FakeRating::create(const std::string& appId, const std::string& title, const std::string& message,
+                        const std::string& b1, const std::string& b2, const std::string& b3, int a, int b,
+                        int c) {
+    log_.add("rating create \"" + appId + "\" \"" + title + "\" \"" + message + "\" \"" + b1 + "\" \"" + b2 +
+             "\" \"" + b3 + "\" " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+}
+
+}  // namespace rt

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "runtime/Scheduler.h"
+
+TEST(Scheduler, Placeholder) { SUCCEED(); }
