@@ -3,6 +3,7 @@
 namespace rt {
 
 struct SymbolDef;
+struct Placement;
 class Library;
 
 // What the library hands to a Clip under construction: the base constructor
@@ -10,6 +11,7 @@ class Library;
 struct BuildContext {
     const SymbolDef* def = nullptr;
     const Library* library = nullptr;
+    const Placement* placement = nullptr;  // its instance name and authored state
 };
 
 // Set for the next Clip constructed on this thread, and taken by it.

@@ -12,6 +12,8 @@ Clip::Clip() {
     BuildContext ctx = takeBuildContext();
     def_ = ctx.def;
     lib_ = ctx.library;
+    // The behaviour's constructor sees its instance name and authored state.
+    if (ctx.placement) applyPlacement(*this, *ctx.placement);
     if (!def_ || !lib_) return;
     placed_.resize(def_->placements.size());
     for (std::size_t i = 0; i < def_->placements.size(); ++i)

@@ -148,13 +148,15 @@ const SymbolDef* Library::findByClass(const std::string& className) const {
     return it == byClass_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<DisplayObject> Library::build(const SymbolDef& def) const {
+std::shared_ptr<DisplayObject> Library::build(const SymbolDef& def) const { return build(def, nullptr); }
+
+std::shared_ptr<DisplayObject> Library::build(const SymbolDef& def, const Placement* placement) const {
     std::shared_ptr<DisplayObject> obj;
     switch (def.kind) {
         case SymbolDef::ClipKind: {
             const ClassRegistry::Factory* f =
                 def.className.empty() ? nullptr : classes_.find(def.className);
-            setBuildContext(BuildContext{&def, this});
+            setBuildContext(BuildContext{&def, this, placement});
             obj = f ? (*f)() : std::make_shared<Clip>();
             takeBuildContext();  // in case the factory built no Clip
             break;
@@ -168,10 +170,18 @@ std::shared_ptr<DisplayObject> Library::build(const SymbolDef& def) const {
 
 std::shared_ptr<DisplayObject> Library::build(const Placement& p) const {
     std::shared_ptr<DisplayObject> obj;
-    if (p.resolved) obj = build(*p.resolved);
+    if (p.resolved) obj = build(*p.resolved, &p);
     else if (p.shape) obj = std::make_shared<Shape>(p.shape);
     else if (p.text) obj = std::make_shared<TextField>(*p.text);
     if (!obj) return nullptr;
+    // A clip took its placement in its base constructor: applying it again would
+    // undo what its own constructor set.
+    if (!obj->asClip()) applyPlacement(*obj, p);
+    return obj;
+}
+
+void applyPlacement(DisplayObject& o, const Placement& p) {
+    DisplayObject* obj = &o;
     obj->name = p.name;
     obj->x = p.x;
     obj->y = p.y;
@@ -182,7 +192,6 @@ std::shared_ptr<DisplayObject> Library::build(const Placement& p) const {
     obj->visible = p.visible;
     obj->mouseEnabled = p.mouseEnabled;
     obj->filters = p.filters;
-    return obj;
 }
 
 std::shared_ptr<DisplayObject> Library::create(const std::string& symbol, Container* parent) const {

@@ -31,6 +31,9 @@ private:
     std::map<std::string, Factory> factories_;
 };
 
+// Gives an object its placement's instance name and authored state.
+void applyPlacement(DisplayObject& obj, const Placement& p);
+
 // A content file that cannot be used: names the file, the symbol and the field.
 class ContentError : public std::runtime_error {
 public:
@@ -73,6 +76,7 @@ public:
     std::shared_ptr<DisplayObject> build(const Placement& p) const;
 
 private:
+    std::shared_ptr<DisplayObject> build(const SymbolDef& def, const Placement* placement) const;
     struct Parsed;
     void commit(std::vector<Parsed>& docs);
 

@@ -38,7 +38,7 @@ public:
     void runDue() { advance(0); }
     // Advances to just past the next n display frames.
     void frames(int n);
-    double nextFrameDue() const { return nextFrameIndex_ * kFrameMs; }
+    double nextFrameDue() const { return static_cast<double>(nextFrameIndex_) * 1000.0 / 60.0; }
     // Due time of the earliest pending event (timer or display frame).
     double nextDue() const;
 

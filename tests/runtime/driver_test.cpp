@@ -1,0 +1,98 @@
+// The script driver on the demo scene: commands, failures and their messages.
+#include <sstream>
+
+#include "Fixture.h"
+#include "tools/demo/Demo.h"
+#include "runtime/Shape.h"
+#include "tools/script/Driver.h"
+
+namespace {
+struct DriverTest : RuntimeFixture {
+    std::ostringstream out, err;
+    tool::Driver driver{rt, fakes, out, err};
+    DriverTest() {
+        demo::registerClasses(rt.classes);
+        rt.library.load({TARROWEN_SOURCE_DIR "/tools/demo"});
+        start("Demo");
+    }
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        return driver.run(in, "t.script");
+    }
+};
+}  // namespace
+
+TEST_F(DriverTest, FailuresNameTheLineAndStop) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"expect screen home\n\nexpect screen room\nexpect screen home\n", 1,
+         "t.script:3: expect screen: wanted room, got home"},
+        {"# comment\nfly away\n", 2, "t.script:2: unknown command 'fly'"},
+        {"expect nothing.here visible true\n", 1, "t.script:1: expect nothing.here visible: no object at nothing.here"},
+        {"press nothing\n", 1, "t.script:1: press nothing: no object at nothing"},
+        {"expect title_txt frame 1\n", 2, "t.script:1: expect title_txt: unknown property frame for this object"},
+        {"wait soon\n", 2, "t.script:1: usage: wait MS"},
+        {"expect title_txt text Tarrowen  # trailing comment\nexpect title_txt text \"Tarrowen \"\n", 1,
+         "t.script:2: expect title_txt text: wanted Tarrowen , got Tarrowen"},
+        {"screenshot x.png\n", 2, "t.script:1: screenshot: this driver was built without the renderer"},
+    };
+    for (const auto& c : cases) {
+        rt::Runtime fresh;
+        rt::FakeServices f;
+        fresh.services = f.bundle();
+        demo::registerClasses(fresh.classes);
+        fresh.library.load({TARROWEN_SOURCE_DIR "/tools/demo"});
+        fresh.start("Demo");
+        std::ostringstream o, e;
+        tool::Driver d(fresh, f, o, e);
+        std::istringstream in(c.script);
+        EXPECT_EQ(d.run(in, "t.script"), c.status) << c.script;
+        EXPECT_EQ(e.str(), std::string(c.message) + "\n") << c.script;
+    }
+}
+
+TEST_F(DriverTest, PressGoesThroughHitTestingSoAHiddenButtonIsMissed) {
+    EXPECT_EQ(run("tap go_btn\nexpect screen room\n"), 0);
+    EXPECT_EQ(run("tap back_btn\nexpect screen home\n"), 0);
+    // Cover the button: the press lands on the cover, nothing happens.
+    auto cover = std::make_shared<rt::Clip>();
+    auto shape = std::make_shared<rt::Shape>();
+    rt::ShapePrimitive p;
+    p.w = 1147;
+    p.h = 659;
+    shape->addPrimitive(p);
+    cover->addChild(shape);
+    rt.mainTimeline()->addChild(cover);
+    EXPECT_EQ(run("tap go_btn\nexpect screen home\n"), 0) << err.str();
+}
+
+TEST_F(DriverTest, ServicesPrintsAndForgetsTheCalls) {
+    rt.services.advertA->showInterstitial();
+    rt.services.music->playLoop();
+    EXPECT_EQ(run("services\nservices\nadvert hide\nservices\n"), 0);
+    EXPECT_EQ(out.str(), "advertA interstitial\nmusic play\nadvertA hidden\n");
+    EXPECT_EQ(run("advert hide\n"), 1);
+}
+
+TEST_F(DriverTest, DumpShowsTheTree) {
+    EXPECT_EQ(run("dump go_btn\nprint title_txt text\n"), 0);
+    EXPECT_EQ(out.str(), "go_btn [Button] frame=1 visible=true alpha=1 x=473 y=360\n  (unnamed) visible=true alpha=1 x=0 y=0\n"
+                         "title_txt text Tarrowen\n");
+}
+
+TEST_F(DriverTest, DragMovesThePointerInStepsAndReleases) {
+    EXPECT_EQ(run("tap go_btn\n"), 0);
+    auto box = rt.mainTimeline()->getChildByName("lamp");
+    double seen = 0;
+    box->addListener(rt::EventType::Press, rt::ListenerKey::named(nullptr, "d"), [&](rt::Event&) { box->startDrag(); });
+    rt.stage->addListener(rt::EventType::Release, rt::ListenerKey::named(nullptr, "r"), [&](rt::Event& e) {
+        seen = e.stageX;
+        box->stopDrag();
+    });
+    EXPECT_EQ(run("drag lamp 100 100\n"), 0) << err.str();
+    EXPECT_EQ(seen, 100);
+    EXPECT_DOUBLE_EQ(box->x, 300 + (100 - 380));
+}

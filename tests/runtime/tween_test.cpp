@@ -1,0 +1,86 @@
+#include "Fixture.h"
+#include "runtime/Clip.h"
+#include "runtime/Shape.h"
+
+namespace {
+struct Tweens : RuntimeFixture {
+    std::shared_ptr<rt::Clip> box = std::make_shared<rt::Clip>();
+    Tweens() { rt.stage->addChild(box); }
+};
+}  // namespace
+
+TEST_F(Tweens, LandsExactlyOnTheTargetAndThenCompletes) {
+    box->x = 0.1;
+    int done = 0;
+    rt.tweens.to(box, 0.5, {{rt::Prop::X, 940.3}, {rt::Prop::Alpha, 0}}, [&] { ++done; });
+    rt.scheduler.advance(250);
+    EXPECT_GT(box->x, 470);  // ease-out: past halfway at half time
+    EXPECT_LT(box->x, 940.3);
+    EXPECT_EQ(done, 0);
+    rt.scheduler.advance(260);
+    EXPECT_EQ(box->x, 940.3);  // exact, for code that compares with ==
+    EXPECT_EQ(box->alpha, 0);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(rt.tweens.isTweening(box.get()));
+}
+
+TEST_F(Tweens, NewTweenTakesOverADrivenProperty) {
+    int firstDone = 0;
+    rt.tweens.to(box, 1, {{rt::Prop::X, 100}, {rt::Prop::Y, 50}}, [&] { ++firstDone; });
+    rt.scheduler.advance(100);
+    rt.tweens.to(box, 0.2, {{rt::Prop::X, -10}});
+    rt.scheduler.advance(1200);
+    EXPECT_EQ(box->x, -10);
+    EXPECT_EQ(box->y, 50);  // the first tween kept y
+    EXPECT_EQ(firstDone, 1);
+}
+
+TEST_F(Tweens, WidthTweenDrivesTheScale) {
+    box->addChild(std::make_shared<rt::Clip>());
+    auto shape = std::make_shared<rt::Shape>();
+    rt::ShapePrimitive p;
+    p.w = 50;
+    p.h = 10;
+    shape->addPrimitive(p);
+    box->addChild(shape);
+    rt.tweens.to(box, 0.1, {{rt::Prop::Width, 200}, {rt::Prop::ScaleY, 0}});
+    rt.scheduler.advance(200);
+    EXPECT_DOUBLE_EQ(box->scaleX, 4);
+    EXPECT_EQ(box->scaleY, 0);
+}
+
+TEST_F(Tweens, KillStopsWithoutCompletingAndLeavingTheStageEndsIt) {
+    int done = 0;
+    rt.tweens.to(box, 1, {{rt::Prop::X, 100}}, [&] { ++done; });
+    rt.scheduler.advance(100);
+    rt.tweens.killTweensOf(box.get());
+    double at = box->x;
+    rt.scheduler.advance(2000);
+    EXPECT_EQ(box->x, at);
+    rt.tweens.to(box, 1, {{rt::Prop::X, 100}}, [&] { ++done; });
+    rt.stage->removeChild(box.get());
+    rt.scheduler.advance(2000);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(rt.tweens.count(), 0u);
+}
+
+TEST_F(Tweens, PulseGoesBackAndForthWithAPauseUntilKilled) {
+    box->alpha = 1;
+    rt.tweens.pulse(box, 0.5, {{rt::Prop::Alpha, 0}}, 1.0);
+    rt.scheduler.advance(500);
+    EXPECT_NEAR(box->alpha, 0, 0.05);
+    rt.scheduler.advance(500);
+    EXPECT_NEAR(box->alpha, 1, 0.05);
+    rt.scheduler.advance(900);  // in the pause
+    EXPECT_EQ(box->alpha, 1);
+    rt.scheduler.advance(600);  // the next pulse has begun
+    EXPECT_LT(box->alpha, 0.5);
+    rt.tweens.killTweensOf(box.get());
+    EXPECT_EQ(rt.tweens.count(), 0u);
+}
+
+TEST_F(Tweens, CompletionMayStartTheNextTween) {
+    rt.tweens.to(box, 0.1, {{rt::Prop::X, 10}}, [&] { rt.tweens.to(box, 0.1, {{rt::Prop::X, 20}}); });
+    rt.scheduler.advance(500);
+    EXPECT_EQ(box->x, 20);
+}
