@@ -8,15 +8,20 @@ Shape::Shape(std::shared_ptr<const ShapeDef> def)
     : def_(def ? std::move(def) : std::make_shared<ShapeDef>()), bounds_(def_->bounds()) {}
 
 void Shape::addPrimitive(ShapePrimitive p) {
-    auto copy = std::make_shared<ShapeDef>(*def_);
-    copy->primitives.push_back(std::move(p));
-    bounds_ = copy->bounds();
-    def_ = std::move(copy);
+    // Authored primitives are shared by every instance: copy them once, then
+    // draw into the copy (a pen adds hundreds of segments).
+    if (!own_ || own_.use_count() > 2) {
+        own_ = std::make_shared<ShapeDef>(*def_);
+        def_ = own_;
+    }
+    bounds_.include(p.bounds());
+    own_->primitives.push_back(std::move(p));
     ++version_;
 }
 
 void Shape::clear() {
-    def_ = std::make_shared<ShapeDef>();
+    own_ = std::make_shared<ShapeDef>();
+    def_ = own_;
     bounds_ = Rect{};
     ++version_;
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<const ShapeDef> def_;
+    std::shared_ptr<ShapeDef> own_;  // set once drawing by code made def_ our own copy
     Rect bounds_;
     unsigned version_ = 0;
 };

@@ -189,3 +189,36 @@ TEST_F(Timeline, ClipRemovedInsideItsOwnScriptStaysValidUntilItReturns) {
     EXPECT_TRUE(seen.expired());
     EXPECT_EQ(root->currentFrame(), 1);
 }
+
+namespace {
+struct Timed : rt::Clip {
+    static inline int fired = 0;
+    Timed() {
+        // Set while being built: nothing holds it yet, so the timer must not.
+        rt::setTimeout(50, this, &Timed::tick);
+        addFrameScript(1, [this] { rt::setTimeout(100, this, &Timed::tick); });
+    }
+    void tick() { ++fired; }
+};
+}  // namespace
+
+TEST_F(Timeline, TimerOfADetachedClipStillRunsButNotOneOfADiscardedConstruction) {
+    rt.classes.add<Timed>("Timed");
+    rt::Runtime& r = rt;
+    r.library.loadText(R"({"symbols": {"T": {"class": "Timed"}}})", "t.clips.json");
+    Timed::fired = 0;
+    {
+        auto t = r.library.create("T");  // first frame shown: sets the 100 ms timer
+        r.stage->addChild(t);
+        r.stage->removeChild(t.get());
+    }  // only the 100 ms timer holds it now
+    r.scheduler.advance(200);
+    EXPECT_EQ(Timed::fired, 2);  // the construction timer ran too: the object was kept alive
+    Timed::fired = 0;
+    {
+        auto* def = r.library.find("T");
+        auto t = r.library.build(*def);  // built, never shown, then dropped
+    }
+    r.scheduler.advance(200);
+    EXPECT_EQ(Timed::fired, 0);
+}
