@@ -142,7 +142,12 @@ public:
     void setKeepAwake(bool on) override { log_.add(std::string("device keepAwake ") + (on ? "on" : "off")); }
     bool isArm() const override { return arm; }
     void setFullScreenStage() override { log_.add("device fullScreen"); }
+    void exitApp() override {
+        log_.add("device exit");
+        exited = true;
+    }
     bool arm = false;
+    bool exited = false;
 
 private:
     ServiceLog& log_;

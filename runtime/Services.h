@@ -84,6 +84,8 @@ public:
     virtual bool isArm() const = 0;
     // Top-left aligned, scaled to fit exactly, full screen.
     virtual void setFullScreenStage() = 0;
+    // Ends the application once the current event has run.
+    virtual void exitApp() = 0;
 };
 
 // What the game reaches outside itself. The runtime owns none of these.

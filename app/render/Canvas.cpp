@@ -1,0 +1,73 @@
+#include "app/render/Canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "app/render/Renderer.h"
+#include "app/render/Signature.h"
+#include "runtime/Stage.h"
+
+namespace app {
+
+struct Canvas::Surface {
+    cairo_surface_t* image = nullptr;
+    cairo_t* cr = nullptr;
+    ~Surface() {
+        if (cr) cairo_destroy(cr);
+        if (image) cairo_surface_destroy(image);
+    }
+};
+
+Canvas::Canvas(int width, int height) : renderer_(std::make_unique<Renderer>()) { resize(width, height); }
+
+Canvas::~Canvas() = default;
+
+void Canvas::resize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    surface_ = std::make_unique<Surface>();
+    surface_->image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    surface_->cr = cairo_create(surface_->image);
+    valid_ = false;
+}
+
+bool Canvas::update(std::span<const rt::DisplayObject* const> layers) {
+    std::uint64_t sig = 0x51ed;
+    for (const rt::DisplayObject* l : layers)
+        if (l) sig = sig * 0x100000001b3ull ^ treeSignature(*l);
+    if (valid_ && sig == signature_) return false;
+    signature_ = sig;
+    redraw(layers);
+    return true;
+}
+
+void Canvas::redraw(std::span<const rt::DisplayObject* const> layers) {
+    renderer_->draw(surface_->cr, layers, width_ / rt::Stage::kWidth, height_ / rt::Stage::kHeight);
+    cairo_surface_flush(surface_->image);
+    valid_ = true;
+    ++redraws_;
+}
+
+int Canvas::stride() const { return cairo_image_surface_get_stride(surface_->image); }
+
+const std::uint8_t* Canvas::pixels() const { return cairo_image_surface_get_data(surface_->image); }
+
+bool Canvas::writePng(const std::string& file, std::string& error) const {
+    return writeArgbPng(pixels(), width_, height_, stride(), file, error);
+}
+
+bool writeArgbPng(const std::uint8_t* pixels, int width, int height, int stride, const std::string& file,
+                  std::string& error) {
+    cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels),
+                                                            CAIRO_FORMAT_ARGB32, width, height, stride);
+    cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        error = std::string("cannot write ") + file + ": " + cairo_status_to_string(st);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

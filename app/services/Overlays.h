@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Container.h"
+
+namespace app {
+
+// What the desktop services show above the game: the advert banner, advert
+// interstitials and the rating dialog. A display tree of its own, drawn after
+// the stage, so the game's tree stays exactly as the game built it. While a
+// panel shows, every pointer event and the back key go to the panel, never to
+// the game.
+class Overlays {
+public:
+    struct Button {
+        std::string caption;
+        std::function<void()> action;  // runs after the panel has closed
+    };
+
+    Overlays();
+
+    const rt::Container& layer() const { return *layer_; }
+
+    // A full-stage advert marked as one, with a close button in its corner.
+    int showInterstitial(const std::string& service, std::function<void()> onClose);
+    // A dialog: title, message and a row of buttons; every button closes it.
+    int showDialog(const std::string& title, const std::string& message, std::vector<Button> buttons);
+    // The banner strip along the bottom of the stage, shown for good.
+    void showBanner(const std::string& service);
+    bool bannerShowing() const { return banner_ != nullptr; }
+
+    bool modal() const { return !panels_.empty(); }
+    bool showing(int id) const;
+    // Closes a panel as the back key would: an interstitial as its close button,
+    // a dialog with no answer.
+    void dismiss(int id);
+
+    // Input at stage coordinates; true when the overlays took it. A release whose
+    // press went to the game is not taken.
+    bool pointerDown(double x, double y);
+    bool pointerUp(double x, double y);
+    bool pointerMove(double x, double y);
+    bool backKey();
+
+    // Stage rectangle of a panel's button (tests press it like a player).
+    rt::Rect buttonRect(int id, std::size_t index) const;
+
+    static constexpr double kBannerHeight = 50;
+
+private:
+    struct Target {
+        rt::Rect rect;
+        std::function<void()> action;
+    };
+    struct Panel {
+        int id;
+        std::shared_ptr<rt::Container> view;
+        std::vector<Target> targets;
+        std::function<void()> onDismiss;
+    };
+
+    int add(std::shared_ptr<rt::Container> view, std::vector<Target> targets, std::function<void()> onDismiss);
+    void close(int id, const std::function<void()>& then);
+    const Target* targetAt(double x, double y) const;
+
+    std::shared_ptr<rt::Container> layer_;
+    std::shared_ptr<rt::Container> banner_;
+    std::vector<Panel> panels_;  // the last is on top
+    int nextId_ = 1;
+    bool downTaken_ = false;
+    const Target* pressed_ = nullptr;
+    int pressedPanel_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,168 @@
+// The renderer on a scene of everything it draws: shapes, a picture, a glow and
+// the 33 language names of the chooser.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PixelProbe.h"
+#include "app/render/Canvas.h"
+#include "runtime/FakeServices.h"
+#include "runtime/Runtime.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0xf4f1ea, kButton = 0xffffff;
+
+const char* const kLanguages[33] = {
+    "english", "português", "русский", "Română", "Deutsche", "italiano", "日本語", "français", "中文",
+    "العربية", "Indonesian", "Español", "हिंदी", "Nederlands", "한국어", "čeština", "Polskie", "svenska",
+    "dansk", "עִברִית", "Türk", "Tiếng Việt", "eesti", "Pilipino", "Ελληνικά", "Kurdî", "Latvijas", "Malay",
+    "فارسی", "Српски", "slovenský", "ไทย", "український"};
+
+struct Showcase : ::testing::Test {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    std::vector<std::string> debug;
+    std::shared_ptr<rt::Clip> scene;
+
+    void SetUp() override {
+        rt.services = fakes.bundle();
+        rt::setDebugSink([this](const std::string& l) { debug.push_back(l); });
+        rt.library.load({TARROWEN_APP_FIXTURES});
+        scene = rt.start("Showcase");
+        ASSERT_TRUE(scene);
+    }
+    void TearDown() override { rt::setDebugSink({}); }
+
+    PixelProbe draw(app::Canvas& canvas) {
+        const rt::DisplayObject* layers[] = {rt.stage.get()};
+        canvas.redraw(layers);
+        return PixelProbe{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    }
+    rt::Rect box(const std::string& name) { return scene->getChildByName(name)->stageBounds(); }
+    std::vector<std::string> missingGlyphs() const {
+        std::vector<std::string> out;
+        for (const auto& l : debug)
+            if (l.find("no installed font covers") != std::string::npos) out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(Showcase, PictureIsNotBlank) {
+    app::Canvas canvas(1147, 659);
+    PixelProbe p = draw(canvas);
+    EXPECT_GT(p.colours(400), 200);
+    EXPECT_EQ(p.at(5, 650), kBackground);
+}
+
+TEST_F(Showcase, EveryLanguageNameIsShapedWithRealGlyphs) {
+    app::Canvas canvas(1147, 659);
+    PixelProbe p = draw(canvas);
+    EXPECT_EQ(missingGlyphs(), std::vector<std::string>{});
+    for (int i = 0; i < 33; ++i) {
+        auto field = scene->child<rt::TextField>("lang" + std::to_string(i));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text, kLanguages[i]);
+        EXPECT_GT(p.ink(field->stageBounds(), kButton), 60) << "no glyphs for " << kLanguages[i];
+    }
+}
+
+// Right-to-left and CJK names take more than a sliver of their box: real words,
+// not one stray mark.
+TEST_F(Showcase, RightToLeftAndCjkNamesCoverTheirBoxes) {
+    app::Canvas canvas(1147, 659);
+    PixelProbe p = draw(canvas);
+    for (const char* name : {"العربية", "עִברִית", "فارسی", "日本語", "中文", "한국어"}) {
+        int index = 0;
+        while (std::string(kLanguages[index]) != name) ++index;
+        rt::Rect r = box("lang" + std::to_string(index));
+        int ink = p.ink(r, kButton);
+        EXPECT_GT(ink, 150) << name;
+        // Centred: ink on both halves of the box.
+        rt::Rect left = rt::Rect::of(r.x, r.y, r.width / 2, r.height);
+        rt::Rect right = rt::Rect::of(r.x + r.width / 2, r.y, r.width / 2, r.height);
+        EXPECT_GT(p.ink(left, kButton), ink / 5) << name;
+        EXPECT_GT(p.ink(right, kButton), ink / 5) << name;
+    }
+}
+
+// The check above relies on the renderer reporting boxes drawn for want of a font.
+TEST_F(Showcase, TextNoFontCoversIsReported) {
+    auto field = scene->child<rt::TextField>("lang0");
+    field->text = "\xf4\x8f\xbf\xbd";  // U+10FFFD, a private-use character
+    app::Canvas canvas(1147, 659);
+    draw(canvas);
+    EXPECT_EQ(missingGlyphs().size(), 1u);
+}
+
+TEST_F(Showcase, PictureIsRasterisedIntoItsBox) {
+    app::Canvas canvas(1147, 659);
+    PixelProbe p = draw(canvas);
+    rt::Rect r = box("picture");
+    EXPECT_LT(PixelProbe::distance(p.at(static_cast<int>(r.x + 100), static_cast<int>(r.y + 60)), 0xe0302a), 30);
+    EXPECT_LT(PixelProbe::distance(p.at(static_cast<int>(r.x + 5), static_cast<int>(r.y + 3)), 0x2a4d7a), 40);
+    EXPECT_LT(PixelProbe::distance(p.at(static_cast<int>(r.x + 5), static_cast<int>(r.bottom() - 3)), 0x3c7a45), 30);
+}
+
+TEST_F(Showcase, GlowHaloSurroundsOnlyTheGlowingObject) {
+    app::Canvas canvas(1147, 659);
+    PixelProbe p = draw(canvas);
+    auto magenta = [](std::uint32_t c) {
+        int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r - g > 60 && b - g > 60;
+    };
+    for (const char* name : {"gem", "plain"}) {
+        rt::Rect r = box(name);
+        int cx = static_cast<int>(r.x + r.width / 2), cy = static_cast<int>(r.y + r.height / 2);
+        std::vector<std::uint32_t> around = {p.at(static_cast<int>(r.x) - 4, cy), p.at(static_cast<int>(r.right()) + 3, cy),
+                                             p.at(cx, static_cast<int>(r.y) - 4), p.at(cx, static_cast<int>(r.bottom()) + 3)};
+        for (std::uint32_t c : around) {
+            if (std::string(name) == "gem") EXPECT_TRUE(magenta(c)) << std::hex << c;
+            else EXPECT_EQ(c, kBackground) << std::hex << c;
+        }
+        EXPECT_EQ(p.at(cx, cy), 0x2b2f36u) << name << ": the object itself is drawn over its halo";
+    }
+}
+
+// Properties of the blue box, the colour its centre then shows, and that the
+// rest of the scene still draws after it.
+TEST_F(Showcase, VisibilityAlphaAndDegenerateScales) {
+    struct Case {
+        const char* what;
+        void (*change)(rt::DisplayObject&);
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"as authored", [](rt::DisplayObject&) {}, 0x336699},
+        {"hidden", [](rt::DisplayObject& o) { o.visible = false; }, kBackground},
+        {"transparent", [](rt::DisplayObject& o) { o.alpha = 0; }, kBackground},
+        {"half transparent", [](rt::DisplayObject& o) { o.alpha = 0.5; }, 0x94abc1},
+        {"scaled to nothing", [](rt::DisplayObject& o) { o.scaleX = 0; }, kBackground},
+        {"moved away", [](rt::DisplayObject& o) { o.x = 2000; }, kBackground},
+    };
+    for (const Case& c : cases) {
+        auto boxes = scene->getChildByName("boxes");
+        boxes->visible = true, boxes->alpha = 1, boxes->scaleX = 1, boxes->x = 0;
+        c.change(*boxes);
+        app::Canvas canvas(1147, 659);
+        PixelProbe p = draw(canvas);
+        EXPECT_LT(PixelProbe::distance(p.at(95, 65), c.expected), 8) << c.what << ": " << std::hex << p.at(95, 65);
+        EXPECT_EQ(p.at(95, 185), 0x4f9d69u) << c.what << ": the next shape";
+        EXPECT_GT(p.ink(box("lang0"), kButton), 60) << c.what << ": text after it";
+    }
+}
+
+// The stage fills the whole buffer, each axis stretched on its own.
+TEST_F(Showcase, StretchesEachAxisToFill) {
+    app::Canvas canvas(2294, 659);
+    PixelProbe p = draw(canvas);
+    rt::Rect r = box("picture");
+    EXPECT_LT(PixelProbe::distance(p.at(static_cast<int>(2 * (r.x + 100)), static_cast<int>(r.y + 60)), 0xe0302a), 30);
+    EXPECT_EQ(p.at(2 * 95, 65), 0x336699u);
+    EXPECT_EQ(p.at(2293, 658), kBackground);
+    EXPECT_NE(p.at(2 * 376, 60), p.at(2 * 386, 60)) << "the first language button starts at stage x 380";
+}
+
+}  // namespace
