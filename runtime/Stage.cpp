@@ -43,9 +43,10 @@ ObjectPtr pick(Container& c, Point stagePt, const Matrix& parentToStage, bool& c
             }
             continue;
         }
+        if (!k->mouseEnabled) continue;  // drawn, but not for the pointer
         Point kl = k->matrix().inverse().apply(local);
         if (!k->hitContent(kl)) continue;
-        if (k->asTextField() && k->mouseEnabled) return k;
+        if (k->asTextField()) return k;
         if (c.mouseEnabled) {
             contentHit = true;
             return nullptr;

@@ -92,21 +92,38 @@ Rect ShapePrimitive::bounds() const {
 
 bool ShapePrimitive::hit(Point p) const {
     double half = stroke ? lineWidth / 2 : 0;
+    // An outline without a fill is hit on its line only, not inside it.
+    double inset = std::max(half, 0.5);
     switch (kind) {
-        case Kind::Rect:
         case Kind::Svg: return bounds().contains(p);
+        case Kind::Rect: {
+            if (!bounds().contains(p)) return false;
+            if (fill) return true;
+            return !(p.x > x + inset && p.x < x + w - inset && p.y > y + inset && p.y < y + h - inset);
+        }
         case Kind::RoundRect: {
             if (!bounds().contains(p)) return false;
             double rad = std::min({radius, w / 2, h / 2});
             double cx = std::clamp(p.x, x + rad, x + w - rad), cy = std::clamp(p.y, y + rad, y + h - rad);
             double dx = p.x - cx, dy = p.y - cy;
-            return dx * dx + dy * dy <= (rad + half) * (rad + half);
+            double d = std::sqrt(dx * dx + dy * dy);
+            if (d > rad + half) return false;
+            if (fill) return true;
+            // Inside the straight middle, or well inside a corner's curve: not on the line.
+            bool inner = p.x > x + inset && p.x < x + w - inset && p.y > y + inset && p.y < y + h - inset &&
+                         (d == 0 || d < rad - inset);
+            return !inner;
         }
         case Kind::Ellipse: {
             double rx = w + half, ry = h + half;
             if (rx <= 0 || ry <= 0) return false;
             double dx = (p.x - x) / rx, dy = (p.y - y) / ry;
-            return dx * dx + dy * dy <= 1;
+            if (dx * dx + dy * dy > 1) return false;
+            if (fill) return true;
+            double irx = w - inset, iry = h - inset;
+            if (irx <= 0 || iry <= 0) return true;
+            double ix = (p.x - x) / irx, iy = (p.y - y) / iry;
+            return ix * ix + iy * iy >= 1;
         }
         case Kind::Polygon:
             if (fill && insideRings(p, {points})) return true;

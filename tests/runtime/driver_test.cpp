@@ -63,6 +63,7 @@ TEST_F(DriverTest, PressGoesThroughHitTestingSoAHiddenButtonIsMissed) {
     rt::ShapePrimitive p;
     p.w = 1147;
     p.h = 659;
+    p.fill = rt::Paint{0, 1};
     shape->addPrimitive(p);
     cover->addChild(shape);
     rt.mainTimeline()->addChild(cover);

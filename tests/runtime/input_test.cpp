@@ -12,6 +12,9 @@ const char* kScene = R"({
       {"symbol": "Btn", "name": "b", "x": 150}
     ]},
     "Round": {"children": [{"shape": {"ellipse": [0, 0, 40, 40]}}]},
+    "Frame": {"children": [{"shape": {"rect": [0, 0, 100, 100], "stroke": "#ffffff", "lineWidth": 4}}]},
+    "Ring": {"children": [{"shape": {"ellipse": [0, 0, 40, 40], "stroke": "#ffffff", "lineWidth": 4}}]},
+    "Decor": {"children": [{"shape": {"rect": [0, 0, 50, 50]}, "mouseEnabled": false}]},
     "Scene": {"children": [
       {"symbol": "Btn", "name": "btn", "x": 10, "y": 10},
       {"symbol": "Btn", "name": "blocker", "scaleX": 3, "visible": false},
@@ -20,7 +23,10 @@ const char* kScene = R"({
       {"symbol": "Group", "name": "group", "y": 200},
       {"symbol": "Btn", "name": "under", "x": 700},
       {"symbol": "Btn", "name": "nomouse", "x": 700, "mouseEnabled": false},
-      {"symbol": "Round", "name": "round", "x": 900, "y": 100}
+      {"symbol": "Round", "name": "round", "x": 900, "y": 100},
+      {"symbol": "Frame", "name": "frame", "x": 10, "y": 400},
+      {"symbol": "Ring", "name": "ring", "x": 400, "y": 450},
+      {"symbol": "Decor", "name": "decor", "x": 200, "y": 400}
     ]}
   }
 })";
@@ -70,6 +76,11 @@ TEST_F(Input, HitTestPicksTheTopmostVisibleMouseEnabledObject) {
         {50, 225, "a"},
         {200, 225, "b"},
         {125, 225, "(stage)"},  // between the group's children
+        {60, 450, "(stage)"},   // inside an outline that has no fill
+        {11, 450, "frame"},     // on its line
+        {400, 450, "(stage)"},  // inside an unfilled ring
+        {400, 411, "ring"},     // on the ring
+        {225, 425, "(stage)"},  // a drawing that takes no pointer
     };
     for (const auto& c : cases) EXPECT_EQ(targetAt(c.x, c.y), c.want) << c.x << "," << c.y;
 }

@@ -171,6 +171,7 @@ int Driver::run(std::istream& script, const std::string& scriptName) {
         Result r = line(text, number);
         if (r == Result::Failed) return 1;
         if (r == Result::Error) return 2;
+        if (fakes_.device.exited) return 0;  // the game ended the application
     }
     return 0;
 }
