@@ -82,7 +82,7 @@ Rect Container::localBounds() const {
 
 bool Container::hitContent(Point local) const {
     for (const auto& c : children_) {
-        if (!c->visible) continue;
+        if (!c->visible || !c->matrix().invertible()) continue;
         if (c->hitContent(c->matrix().inverse().apply(local))) return true;
     }
     return false;

@@ -84,8 +84,9 @@ bool DisplayObject::hitContent(Point) const { return false; }
 
 bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const {
     if (!shapeFlag) return stageBounds().contains(Point{sx, sy});
-    Matrix inv = concatenatedMatrix().inverse();
-    return hitContent(inv.apply(Point{sx, sy}));
+    Matrix m = concatenatedMatrix();
+    if (!m.invertible()) return false;
+    return hitContent(m.inverse().apply(Point{sx, sy}));
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

@@ -13,12 +13,13 @@ namespace {
 // that is not interactive) was hit.
 ObjectPtr pick(Container& c, Point stagePt, const Matrix& parentToStage, bool& contentHit) {
     Matrix m = parentToStage * c.matrix();
+    if (!m.invertible()) return nullptr;  // squashed flat: covers no point
     Matrix inv = m.inverse();
     Point local = inv.apply(stagePt);
     const auto& kids = c.children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         const ObjectPtr& k = kids[i];
-        if (!k->visible) continue;
+        if (!k->visible || !k->matrix().invertible()) continue;
         if (Container* kc = k->asContainer()) {
             if (!kc->mouseChildren) {
                 Point kl = k->matrix().inverse().apply(local);

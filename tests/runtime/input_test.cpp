@@ -85,6 +85,17 @@ TEST_F(Input, HitTestPicksTheTopmostVisibleMouseEnabledObject) {
     for (const auto& c : cases) EXPECT_EQ(targetAt(c.x, c.y), c.want) << c.x << "," << c.y;
 }
 
+TEST_F(Input, ObjectSquashedToZeroScaleHitsNothing) {
+    rt.stage->name = "(stage)";
+    auto btn = get("btn");
+    btn->scaleX = 0;  // a folded panel: no area, so no point of the stage is on it
+    EXPECT_EQ(targetAt(10, 10), "(stage)");
+    EXPECT_EQ(targetAt(0, 0), "(stage)");
+    EXPECT_FALSE(btn->hitTestPoint(10, 10, true));
+    scene->scaleY = 0;
+    EXPECT_EQ(targetAt(50, 225), "(stage)");
+}
+
 TEST_F(Input, BlockerOnTopTakesThePress) {
     listen("btn", rt::EventType::Press);
     get("blocker")->visible = true;

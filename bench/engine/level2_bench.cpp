@@ -1,0 +1,62 @@
+// Building level 2 and changing its view.
+#include <benchmark/benchmark.h>
+
+#include "engine/ShellPort.h"
+#include "levels/level2/level2.h"
+#include "runtime/FakeServices.h"
+#include "runtime/Runtime.h"
+
+namespace {
+
+struct NoShell : engine::ShellPort {
+    rt::Clip* level = nullptr;
+    rt::DisplayObject* ophide() override { return nullptr; }
+    rt::DisplayObject* options() override { return nullptr; }
+    void interAdFun() override {}
+    void startClock(int) override {}
+    void scoreFunc(int) override {}
+    void incFunc() override {}
+    void gotoScreen(const std::string&) override {}
+    rt::Clip* runningLevel() override { return level; }
+};
+
+struct Game {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    NoShell shell;
+    Game() {
+        rt.services = fakes.bundle();
+        engine::setShellPort(&shell);
+        level2::registerClasses(rt.classes);
+        rt.library.load({level2::contentDir()});
+    }
+    ~Game() { engine::setShellPort(nullptr); }
+};
+
+void BuildLevel(benchmark::State& state) {
+    Game g;
+    for (auto _ : state) {
+        auto lv = g.rt.library.createClass("level2", g.rt.stage.get());
+        benchmark::DoNotOptimize(lv);
+        g.rt.stage->removeChild(lv.get());
+    }
+}
+BENCHMARK(BuildLevel)->Unit(benchmark::kMillisecond);
+
+void ChangeView(benchmark::State& state) {
+    Game g;
+    auto lv = std::dynamic_pointer_cast<level2>(g.rt.library.createClass("level2", g.rt.stage.get()));
+    g.shell.level = lv.get();
+    g.rt.scheduler.advance(20);
+    const char* views[] = {"zoom5", "bg1", "zoom21", "zoom13", "zoom10"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        lv->gotoAndStop(views[i++ % 5]);
+        g.rt.scheduler.runDue();
+    }
+}
+BENCHMARK(ChangeView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,47 @@
+// The game's port: the shell's main timeline.
+#include "engine/ShellPort.h"
+#include "shell/Mainclass.h"
+
+namespace engine {
+
+namespace {
+
+// The main timeline's child on the play screen, or nullptr off it.
+rt::DisplayObject* screenChild(const char* name) {
+    auto* m = shell::Mainclass::instance();
+    return m ? m->getChildByName(name).get() : nullptr;
+}
+
+class MainclassPort : public ShellPort {
+public:
+    rt::DisplayObject* ophide() override { return screenChild("ophide"); }
+    rt::DisplayObject* options() override { return screenChild("options"); }
+    void interAdFun() override {
+        if (auto* m = shell::Mainclass::instance()) m->interAdFun();
+    }
+    void startClock(int level) override {
+        if (auto* m = shell::Mainclass::instance()) m->startClock(level);
+    }
+    void scoreFunc(int level) override {
+        if (auto* m = shell::Mainclass::instance()) m->scoreFunc(level);
+    }
+    void incFunc() override {
+        if (auto* m = shell::Mainclass::instance()) m->incFunc();
+    }
+    void gotoScreen(const std::string& label) override {
+        if (auto* m = shell::Mainclass::instance()) m->gotoAndStop(label);
+    }
+    rt::Clip* runningLevel() override {
+        auto* m = shell::Mainclass::instance();
+        return m ? m->bgClip.get() : nullptr;
+    }
+};
+
+}  // namespace
+
+ShellPort& gamePort() {
+    static MainclassPort port;
+    return port;
+}
+
+}  // namespace engine

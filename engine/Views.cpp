@@ -1,0 +1,94 @@
+// Views as labelled frames, hotspots, sub-view buttons, the back stack and the
+// start of play.
+#include "engine/Room.h"
+#include "engine/ShellPort.h"
+#include "runtime/Runtime.h"
+
+namespace engine {
+
+void Room::mainView(const std::string& label) {
+    stop();
+    currentbg(label);
+    rt::setTimeout(10, this, &Room::startGame);
+    if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
+    if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
+    for (std::size_t k = 1; k < bg1array.size(); ++k) {
+        auto* hit = kid("hit" + std::to_string(k));
+        if (!hit) continue;
+        hit->mouseEnabled = true;
+        if (auto* c = hit->asContainer()) c->mouseChildren = true;
+        hit->buttonMode = true;
+        hit->on(rt::EventType::Press, this, &Room::hitfun);
+    }
+}
+
+void Room::closeView(const std::string& label, const std::string& backTarget) {
+    stop();
+    currentbg(label);
+    backarray.push_back(backTarget);
+    for (const auto& [button, view] : subviews) {
+        if (auto* b = kid(button)) {
+            b->buttonMode = true;
+            b->on(rt::EventType::Tap, this, &Room::zsssfun);
+        }
+    }
+}
+
+void Room::currentbg(const std::string& label) { show("back_btn", label != "bg1" && label != "bg2"); }
+
+void Room::hitfun(rt::Event& e) {
+    int n = numberAfter(e.currentTarget->name, 3);
+    if (n < 1 || n >= static_cast<int>(bg1array.size())) return;
+    const std::string& view = bg1array[static_cast<std::size_t>(n)];
+    if (!view.empty()) gotoAndStop(view);
+}
+
+void Room::zsssfun(rt::Event& e) {
+    auto it = subviews.find(e.currentTarget->name);
+    if (it != subviews.end()) gotoAndStop(it->second);
+}
+
+void Room::backfun() {
+    backAward();
+    if (auto* b = kid("back_btn")) b->alpha = 1;
+    if (backarray.empty()) return;
+    std::string label = backarray.back();
+    backarray.pop_back();
+    gotoAndStop(label);
+}
+
+void Room::startGame() {
+    show("panel_stop_mc", false);
+    hideOphide();
+    if (!gamestart) startOnce();
+    if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
+}
+
+void Room::startOnce() {
+    show("stop_mc", false);
+    for (int k = 1; k <= cfg.startGlowSlots; ++k)
+        if (Slot* s = pos(k)) s->filters.clear();
+    shell().startClock(cfg.level);
+    show("nhit", true);
+    show("phit", true);
+    if (auto* p = kid("prev_inv")) p->alpha = 0.58;
+    if (auto* n = kid("next_inv")) n->alpha = 0.58;
+    gamestart = true;
+    dummy = nullptr;
+    for (int k = 1; k <= 30; ++k) {
+        Slot* s = pos(k);
+        if (!s) continue;
+        xpos[static_cast<std::size_t>(k)] = s->x;
+        ypos[static_cast<std::size_t>(k)] = s->y;
+        s->free = 0;
+        s->objectId = 0;
+    }
+    for (int n = 1; n <= cfg.icons; ++n) {
+        Icon* icon = stobj(n);
+        if (!icon) continue;
+        icon->buttonMode = true;
+        icon->on(rt::EventType::Press, this, &Room::selectfun);
+    }
+}
+
+}  // namespace engine

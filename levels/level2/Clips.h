@@ -1,0 +1,156 @@
+#pragma once
+// Level 2's clips with behaviour: panel contents, containers and targets, the
+// bottle rack, the door, and the four locks.
+#include "engine/DialLock.h"
+#include "runtime/Clip.h"
+#include "runtime/Event.h"
+#include "runtime/Library.h"
+
+namespace l2 {
+
+void registerClips(rt::ClassRegistry& classes);
+
+// ---- Panel contents ----
+class TargetPanel : public rt::Clip {  // panels 1, 3, 4, 5, 9: their target
+public:
+    TargetPanel();
+};
+
+class Shar : public rt::Clip {  // panel 1: four passes of four taps
+public:
+    Shar();
+    void advance();
+
+private:
+    void shown(int frame);
+};
+
+class Book : public rt::Clip {  // panel 2
+public:
+    Book();
+    void openBook();
+    void turnPage();
+    void settle();
+};
+
+class Paintt : public rt::Clip {  // panels 3, 4, 5: one colour each
+public:
+    Paintt();
+    void step();
+    void takeColour();
+
+private:
+    void shown(int frame);
+    int panel() const;
+};
+
+class Paintt1 : public rt::Clip {  // panel 9: three stages
+public:
+    Paintt1();
+    void step();
+
+private:
+    void rest(int frame);
+};
+
+class PanelBox : public rt::Clip {  // panels 6, 7, 8: a box that opens
+public:
+    PanelBox();
+    void openBox();
+
+private:
+    int panel() const;
+};
+
+class Letter : public rt::Clip {  // panel 10
+public:
+    Letter();
+    void unfold();
+};
+
+// ---- Containers and targets ----
+class Reveal : public rt::Clip {  // a compartment offering its pick-up when open
+public:
+    Reveal();
+    void tapOpen(rt::Event& e);
+};
+
+class FarReveal : public rt::Clip {  // its small copy on the overview
+public:
+    FarReveal();
+};
+
+class Paintboard : public rt::Clip {
+public:
+    Paintboard();
+    void step();
+};
+
+class Framee1 : public rt::Clip {
+public:
+    Framee1();
+    void step();
+};
+
+class FarBoard : public rt::Clip {
+public:
+    FarBoard();
+};
+
+class FarFrame : public rt::Clip {
+public:
+    FarFrame();
+};
+
+class Item13 : public rt::Clip {
+public:
+    Item13();
+};
+
+// ---- Bottles ----
+class Bott : public rt::Clip {
+public:
+    Bott();
+};
+
+class Bottle : public rt::Clip {
+public:
+    Bottle();
+    void settle();
+
+private:
+    void rest(int frame);
+};
+
+// ---- Door ----
+class Fdoor : public rt::Clip {
+public:
+    Fdoor();
+    void stepOn();
+    void openWide();
+};
+
+class FarDoor : public rt::Clip {
+public:
+    FarDoor();
+};
+
+// ---- Locks ----
+class so1 : public engine::DialLock {
+public:
+    so1();
+};
+class so2 : public engine::DialLock {
+public:
+    so2();
+};
+class so3 : public engine::DialLock {
+public:
+    so3();
+};
+class so4 : public engine::DialLock {  // the switch board
+public:
+    so4();
+};
+
+}  // namespace l2

@@ -1,0 +1,183 @@
+// What the ten close-up panels of level 2 hold.
+#include "engine/Room.h"
+#include "levels/level2/Clips.h"
+#include "levels/level2/level2.h"
+#include "runtime/Runtime.h"
+
+namespace l2 {
+
+namespace {
+
+rt::Clip* iconInner(int item) {
+    level2* l = lv();
+    engine::Icon* icon = l ? l->stobj(item) : nullptr;
+    return icon ? dynamic_cast<rt::Clip*>(icon->getChildByName("obj" + std::to_string(item)).get()) : nullptr;
+}
+
+void mirror(int item, int frame) {
+    if (auto* c = iconInner(item)) c->gotoAndStop(frame);
+}
+
+// The panel number of the panel clip holding `c` ("panel3_mc" gives 3).
+int panelOf(const rt::DisplayObject& c) {
+    auto* p = c.parent();
+    return p ? engine::numberAfter(p->name, 5) : 0;
+}
+
+}  // namespace
+
+TargetPanel::TargetPanel() {
+    addFrameScript(1, [this] {
+        stop();
+        level2* l = lv();
+        if (!l) return;
+        for (const auto& k : children())
+            if (k->name.rfind("hitstobj", 0) == 0) l->wireTarget(k.get());
+    });
+}
+
+// ---- shar ----
+Shar::Shar() {
+    for (int f = 1; f <= 21; ++f) addFrameScript(f, [this, f] { shown(f); });
+}
+
+void Shar::shown(int f) {
+    if (f == 1) stop();
+    if (f >= 2) mirror(1, f);
+    if (f == 2 || f == 7 || f == 12 || f == 17) {
+        const char* button = f == 2 ? "zs7" : f == 7 ? "zs72" : f == 12 ? "zs73" : "zs74";
+        if (auto* b = getChildByName(button).get()) {
+            b->buttonMode = true;
+            b->on(rt::EventType::Tap, this, &Shar::advance);
+        }
+    }
+    level2* l = lv();
+    if (!l) return;
+    if (f == 6 || f == 11 || f == 16) {
+        l->show("stop_mc", false);
+        if (auto* t = l->clipAt("panel1_mc.hitstobj4")) t->visible = true;
+    } else if (f == 21) {
+        l->show("stop_mc", false);
+        l->lll[2] = true;
+    }
+}
+
+void Shar::advance() { gotoAndStop(currentFrame() + 1); }
+
+// ---- book ----
+Book::Book() {
+    addFrameScript(1, [this] {
+        stop();
+        if (auto* b = getChildByName("zs4").get()) b->on(rt::EventType::Tap, this, &Book::openBook);
+    });
+    addFrameScript(2, [this] {
+        mirror(2, 2);
+        if (level2* l = lv()) l->wireTarget(getChildByName("hitstobj5").get());
+    });
+    addFrameScript(3, [this] { rt::setTimeout(300, this, &Book::settle); });
+    addFrameScript(4, [this] {
+        mirror(2, 4);
+        if (auto* b = getChildByName("zs41").get()) b->on(rt::EventType::Tap, this, &Book::turnPage);
+    });
+}
+
+void Book::openBook() { gotoAndStop(2); }
+void Book::turnPage() { gotoAndStop(5); }
+void Book::settle() { gotoAndStop(4); }
+
+// ---- paintt ----
+Paintt::Paintt() {
+    for (int f = 1; f <= 9; ++f) addFrameScript(f, [this, f] { shown(f); });
+}
+
+int Paintt::panel() const { return panelOf(*this); }
+
+void Paintt::shown(int f) {
+    int k = panel();  // 3, 4, 5
+    if (f == 1) stop();
+    if ((f >= 2 && f <= 4) || (f >= 6 && f <= 8)) rt::setTimeout(300, this, &Paintt::step);
+    level2* l = lv();
+    if (!l) return;
+    if (f == 5) {
+        mirror(k, 5);
+        if (auto* icon = l->stobj(16))
+            icon->visible = !(l->use[7] && l->use[8] && l->use[9]) && l->holdsSlot(16);
+        l->wireTarget(getChildByName("hitstobj" + std::to_string(k + 7)).get());
+    } else if (f == 9) {
+        mirror(k, 9);
+        if (auto* z = getChildByName("zt" + std::to_string(k - 2)).get()) {
+            z->buttonMode = true;
+            z->on(rt::EventType::Tap, this, &Paintt::takeColour);
+        }
+    }
+}
+
+void Paintt::step() { gotoAndStop(currentFrame() + 1); }
+
+void Paintt::takeColour() {
+    int k = panel();
+    if (level2* l = lv())
+        if (auto* icon = l->stobj(10)) icon->visible = true;
+    mirror(10, k - 1);  // panels 3, 4, 5 give colours A, B, C (frames 2, 3, 4)
+    mirror(k, 5);
+    gotoAndStop(5);
+}
+
+// ---- paintt1 ----
+Paintt1::Paintt1() {
+    addFrameScript(1, [this] { stop(); });
+    for (int f : {2, 3, 4, 6, 7, 8, 10, 11, 12})
+        addFrameScript(f, [this] { rt::setTimeout(300, this, &Paintt1::step); });
+    for (int f : {5, 9, 13}) addFrameScript(f, [this, f] { rest(f); });
+}
+
+void Paintt1::step() { gotoAndStop(currentFrame() + 1); }
+
+void Paintt1::rest(int f) {
+    mirror(9, f);
+    level2* l = lv();
+    if (!l) return;
+    l->show("stop_mc", false);
+    if (f == 13) l->lll[1] = true;
+}
+
+// ---- boxes of panels 6, 7, 8 ----
+PanelBox::PanelBox() {
+    addFrameScript(1, [this] {
+        stop();
+        const char* zone = panel() == 6 ? "zs5" : panel() == 7 ? "zs6" : "zs8";
+        if (auto* z = getChildByName(zone).get()) {
+            z->buttonMode = true;
+            z->on(rt::EventType::Tap, this, &PanelBox::openBox);
+        }
+    });
+    addFrameScript(3, [this] {
+        mirror(panel(), 3);
+        if (level2* l = lv()) l->wirePickup(getChildByName("thing" + std::to_string(panel() + 11)).get());
+    });
+}
+
+int PanelBox::panel() const { return panelOf(*this); }
+void PanelBox::openBox() { gotoAndStop(3); }
+
+// ---- panel 10 ----
+Letter::Letter() {
+    addFrameScript(1, [this] {
+        stop();
+        if (auto* z = getChildByName("zs711").get()) {
+            z->buttonMode = true;
+            z->on(rt::EventType::Tap, this, &Letter::unfold);
+        }
+    });
+    addFrameScript(2, [] {
+        if (level2* l = lv())
+            if (auto* icon = l->stobj(12)) icon->gotoAndStop(2);
+    });
+}
+
+void Letter::unfold() {
+    if (level2* l = lv()) l->open[13] = true;
+    gotoAndStop(2);
+}
+
+}  // namespace l2

@@ -1,0 +1,164 @@
+#include "levels/level2/level2.h"
+
+#include <sstream>
+
+#include "engine/ShellPort.h"
+#include "levels/level2/Clips.h"
+
+namespace {
+
+struct View {
+    const char* label;
+    const char* back;  // "" on the main view
+};
+
+// Frame k + 1 is views[k].
+constexpr View views[] = {
+    {"bg1", ""},       {"zoom1", "bg1"},  {"zoom2", "bg1"},  {"zoom3", "bg1"},  {"zoom4", "bg1"},
+    {"zoom5", "bg1"},  {"zoom6", "zoom5"}, {"zoom7", "zoom5"}, {"zoom8", "zoom9"}, {"zoom9", "bg1"},
+    {"zoom10", "bg1"}, {"zoom12", "bg1"}, {"zoom13", "zoom12"}, {"zoom14", "bg1"}, {"zoom15", "bg1"},
+    {"zoom16", "bg1"}, {"zoom17", "bg1"}, {"zoom21", "bg1"}, {"zoom50", "bg1"}, {"zoom51", "zoom50"},
+};
+
+}  // namespace
+
+namespace l2 {
+level2* lv() { return engine::runningLevelAs<level2>(); }
+}  // namespace l2
+
+level2::level2() {
+    cfg.level = 2;
+    cfg.icons = 20;
+    cfg.countedItem = 20;
+    cfg.countedPieces = 4;
+    bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom9", "zoom10",
+                "zoom12", "zoom14", "zoom15", "zoom16", "zoom17", "zoom21", "zoom50"};
+    subviews = {{"zss1", "zoom6"}, {"zss2", "zoom7"}, {"zss3", "zoom8"}, {"zss4", "zoom13"}, {"zss41", "zoom51"}};
+    panelOf = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {12, 10}};
+
+    addFrameScript(1, this, &level2::bg1);
+    for (int f = 2; f <= 20; ++f) {
+        const View& v = views[f - 1];
+        addFrameScript(f, [this, v, f] {
+            closeView(v.label, v.back);
+            if (f >= 2 && f <= 5) piece(18 + f);
+            else if (f == 6) zoom5();
+            else if (f == 10) zoom9();
+            else if (f == 11) zoom10();
+            else if (f == 12) zoom12();
+            else if (f == 14) zoom14();
+        });
+    }
+}
+
+std::filesystem::path level2::contentDir() { return TARROWEN_LEVEL2_CONTENT; }
+
+rt::Clip* level2::clipAt(const std::string& path) const {
+    std::istringstream in(path);
+    std::string part;
+    const rt::Container* cur = this;
+    rt::DisplayObject* obj = nullptr;
+    while (std::getline(in, part, '.')) {
+        if (!cur) return nullptr;
+        obj = cur->getChildByName(part).get();
+        if (!obj) return nullptr;
+        cur = obj->asContainer();
+    }
+    return obj ? obj->asClip() : nullptr;
+}
+
+void level2::bg1() {
+    mainView("bg1");
+    // The overview's small copies follow the flags.
+    if (th[13]) show("thing13", false);
+    auto open2 = [this](const char* path, bool when) {
+        if (rt::Clip* c = clipAt(path); c && when) c->gotoAndStop(2);
+    };
+    open2("frame", open[4]);
+    open2("cup1.cu2", open[6]);
+    open2("cup1.cu3", open[7]);
+    static constexpr int pieces[] = {21, 22, 20, 23};
+    for (int n : pieces)
+        if (g[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
+    static constexpr int things[] = {9, 10, 1, 3, 4, 5, 14};
+    for (int n : things)
+        if (th[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
+    open2("cup.cu1", open[1]);
+    open2("cup1.cu1", open[3]);
+    open2("cup.cu2", open[2]);
+}
+
+void level2::piece(int n) { wirePiece(kid("thing" + std::to_string(n))); }
+
+void level2::zoom5() {
+    if (open[1]) {
+        show("zss1", false);
+        if (auto* c = clipAt("cup.cu1")) c->gotoAndStop(2);
+    }
+    if (open[2]) {
+        show("zss2", false);
+        if (auto* c = clipAt("cup.cu2")) c->gotoAndStop(2);
+    }
+    for (int n : {10, 9, 1, 3, 4, 5}) wirePickup(kid("thing" + std::to_string(n)));
+}
+
+void level2::zoom9() {
+    if (open[3]) {
+        show("zss3", false);
+        if (auto* c = clipAt("cup1.cu1")) c->gotoAndStop(2);
+    }
+}
+
+void level2::zoom10() {
+    const std::pair<const char*, bool> cus[] = {{"cup1.cu1", open[3]}, {"cup1.cu2", open[6]}, {"cup1.cu3", open[7]}};
+    for (const auto& [path, when] : cus)
+        if (rt::Clip* c = clipAt(path); c && when) c->gotoAndStop(2);
+}
+
+void level2::zoom12() {
+    if (open[4]) {
+        show("zss4", false);
+        if (auto* c = clipAt("frame")) c->gotoAndStop(2);
+    }
+}
+
+void level2::zoom14() { wirePickup(kid("thing14")); }
+
+void level2::backAward() {
+    if (use[2] && !th[12]) {
+        th[12] = true;
+        addstorage(stobj(12), 12);
+        move_inv();
+    }
+}
+
+void level2::freefun1() { freeOnce(10, open[2], {9}); }
+void level2::freefun2() { freeOnce(11, open[3], {1}); }
+void level2::freefun3() { freeOnce(14, open[4], {2}); }
+void level2::freefun5() { freeOnce(8, open[11], {10, 3, 4, 5, 12}); }
+
+void level2::closeStep(int k, engine::Icon& icon) {
+    if (k == 2) {
+        if (use[5])
+            if (auto* book = clipAt("panel2_mc.book")) book->gotoAndStop(4);
+        showIconAgain(icon);
+    } else if (k >= 6 && k <= 8) {
+        // Boxes 6-8: back in the bar until their content is taken, then dropped once.
+        auto content = static_cast<std::size_t>(k + 11);
+        auto guard = static_cast<std::size_t>(k - 5);
+        if (!th[content]) {
+            showIconAgain(icon);
+        } else if (!fr[guard]) {
+            fr[guard] = true;
+            removeItem(k);
+        }
+    } else {
+        showIconAgain(icon);
+    }
+}
+
+void level2::registerClasses(rt::ClassRegistry& classes) {
+    engine::registerClasses(classes);
+    classes.add<level2>("level2");
+    l2::registerClips(classes);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// A small room on the engine: a bar of 30 slots and 20 icons, two views, and
+// two panels (items 1 and 2), enough to drive the engine's operations.
+#include <string>
+
+#include "FakeShell.h"
+#include "engine/Room.h"
+#include "runtime/FakeServices.h"
+#include "runtime/Runtime.h"
+
+struct TestRoom : engine::Room {
+    TestRoom() {
+        bg1array = {"", "near"};
+        panelOf = {{1, 1}, {2, 2}};
+        addFrameScript(1, [this] {
+            mainView("bg1");
+            wireTarget(kid("hitstobj1"));
+        });
+        addFrameScript(2, [this] { closeView("near", "bg1"); });
+    }
+    int ruleCalls = 0;
+    void useRules(int item, int target) override {
+        ++ruleCalls;
+        if (item == 3 && target == 1) removeItem(3);
+    }
+    using Room::passRules;
+};
+
+inline std::string testRoomContent() {
+    std::string bar;
+    for (int k = 1; k <= 30; ++k) {
+        int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
+        bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
+    }
+    for (int n = 1; n <= 20; ++n)
+        bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
+    bar.pop_back();
+    std::string panels;
+    for (int k = 1; k <= 2; ++k)
+        panels += R"({"symbol": "Panel", "name": "panel)" + std::to_string(k) + R"(_mc", "x": -600, "y": 325, "frames": [1, 2]},)";
+    return R"({"symbols": {
+      "Box": {"children": [{"shape": {"rect": [0, 0, 60, 60]}}]},
+      "Slot": {"class": "Slot", "children": [{"shape": {"rect": [0, 0, 80, 76]}}]},
+      "Icon": {"class": "Icon", "children": [{"shape": {"rect": [0, 0, 70, 70]}}]},
+      "Close": {"children": [{"shape": {"rect": [0, 0, 40, 40]}}]},
+      "Panel": {"children": [{"shape": {"rect": [-200, 0, 200, 300]}}, {"symbol": "Close", "name": "close1_mc", "x": -40}]},
+      "Panel2": {"children": [{"shape": {"rect": [-200, 0, 200, 300]}}]},
+      "Bar": {"children": [)" + bar + R"(]},
+      "Room": {"class": "TestRoom", "frames": 2, "labels": {"bg1": 1, "near": 2}, "children": [
+        {"symbol": "Box", "name": "hit1", "frames": 1, "x": 100, "y": 100},
+        {"symbol": "Box", "name": "hitstobj1", "frames": [1, 2], "x": 400, "y": 100},
+        {"symbol": "Box", "name": "back_btn", "frames": [1, 2], "x": 20, "y": 500},
+        {"symbol": "Box", "name": "stop_mc", "frames": [1, 2], "x": 1100, "y": 0},
+        {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
+        )" + panels + R"(
+        {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
+        {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
+        {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},
+        {"symbol": "Box", "name": "phit", "frames": [1, 2], "x": 100, "y": 580},
+        {"symbol": "Box", "name": "nhit", "frames": [1, 2], "x": 750, "y": 580}
+      ]}
+    }})";
+}
+
+// A runtime with the test room running as the level, its start of play done.
+struct RoomFixture {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    FakeShell shell;
+    std::shared_ptr<TestRoom> room;
+
+    RoomFixture() {
+        rt.services = fakes.bundle();
+        engine::registerClasses(rt.classes);
+        rt.classes.add<TestRoom>("TestRoom");
+        rt.library.loadText(testRoomContent(), "room.clips.json");
+        room = std::dynamic_pointer_cast<TestRoom>(rt.start("Room"));
+        shell.level = room.get();
+        // The second panel names its close button after itself.
+        room->panel(2)->getChildByName("close1_mc")->name = "close2_mc";
+        rt.scheduler.advance(20);  // start of play
+    }
+
+    // Puts items 1..n in the bar as pick-ups would.
+    void take(int first, int last) {
+        for (int n = first; n <= last; ++n) {
+            room->addstorage(room->stobj(n), n);
+            room->move_inv();
+        }
+    }
+    void press(rt::DisplayObject* o) {
+        auto c = o->stageBounds();
+        rt.stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
+        rt.stage->pointerUp(c.x + c.width / 2, c.y + c.height / 2);
+        rt.scheduler.runDue();
+    }
+    void pressIcon(int n) { press(room->stobj(n)); }
+    double nextAlpha() const { return room->kid("next_inv")->alpha; }
+    bool nextBlocked() const { return room->kid("nhit")->visible; }
+};
