@@ -97,6 +97,7 @@ TEST_F(Panels, AnItemRemovedWhileItsPanelIsOpenStaysGone) {
 
 TEST_F(Panels, ATargetAnimationKeepsTheBlockerWhileAPanelIsOpen) {
     f.pressIcon(1);
+    f.rt.scheduler.advance(600);  // open: a folded panel has no area to tap
     f.room->releasePanelStop();
     EXPECT_TRUE(f.room->kid("panel_stop_mc")->visible);
     tapClose(1);
