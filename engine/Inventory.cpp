@@ -133,12 +133,12 @@ void Room::movenext_inv() {
         case 2:
             setPrev(true);
             scount2 = 10;
-            setNext(inVar[4], 0.58);
+            setNext(false, 0.58);
             break;
         case 3:
             setPrev(true);
             scount2 = 15;
-            setNext(inVar[5], 0.58);
+            setNext(false, 0.58);
             break;
         case 4: scount2 = 20; break;
         case 5: scount2 = 25; break;

@@ -59,9 +59,6 @@ void Room::finishClose(int k) {
     if (p) {
         p->x = kParkX;
         p->y = kParkY;
-        // Folded to scale 0 it would take every press on the stage (the runtime
-        // maps any point into a zero-scale object's origin): out of the way.
-        p->visible = false;
     }
     hideOphide();
     panelvar1 = false;

@@ -52,7 +52,7 @@ public:
 
     std::array<double, 31> xpos{}, ypos{};  // slots' rest positions, 1..30
     int scount1 = 0, scount2 = 0, scount3 = 0;
-    std::array<bool, 6> inVar{};  // 1..5
+    std::array<bool, 4> inVar{};  // 1..3: slot 6, 11, 16 held, as last found
     int space = 0;
 
     std::shared_ptr<Icon> dummy;  // the selection

@@ -37,6 +37,8 @@ void run(RoomFixture& f, const std::string& steps) {
     }
 }
 
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.steps << '"'; }
+
 class ArrowRules : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ArrowRules, PageAndArrows) {
@@ -69,7 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing enables next on page 3: pages 4 and 5 are never reached.
         Case{"take 15 next next take 20 next next", {3, 0.58, true, 1, false}},
         Case{"take 15 next next take 16 next prev", {2, 1, false, 1, false}},
-        Case{"take 15 next next take 16 next prev prev prev", {0, 1, false, 0.5, true}}));
+        Case{"take 15 next next take 16 next prev prev prev", {0, 1, false, 0.5, true}}),
+    // "take 7 next prev" shows as take7_next_prev.
+    [](const ::testing::TestParamInfo<Case>& param) {
+        std::string name;
+        for (const char* c = param.param.steps; *c; ++c)
+            if (*c != ' ') name += *c;
+            else if (c[1] < '0' || c[1] > '9') name += '_';
+        return name.empty() ? std::string("empty") : name;
+    });
 
 TEST(Paging, NextParksEarlierSlotsAndShowsTheNextFive) {
     RoomFixture f;

@@ -37,6 +37,10 @@ TEST_F(Panels, ClosingShowsTheIconAgainAndUncoversTheShell) {
     EXPECT_FALSE(f.room->kid("panel_stop_mc")->visible);
     EXPECT_DOUBLE_EQ(f.room->panel(1)->x, -580);
     EXPECT_DOUBLE_EQ(f.room->panel(1)->scaleX, 0);
+    // Folded flat where it rests, the panel takes no press meant for the room.
+    f.pressIcon(3);
+    f.press(f.room->kid("hitstobj1"));
+    EXPECT_EQ(f.room->ruleCalls, 1);
 }
 
 TEST_F(Panels, WhileOneIsOpenAnotherPanelItemIsOnlySelected) {

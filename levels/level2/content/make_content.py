@@ -84,7 +84,7 @@ ART = {
     2: [rect(12, 10, 46, 54, "#7b2e2e", INK), rect(16, 14, 38, 46, "#8f3a3a"), rect(24, 28, 22, 8, BRASS)],
     3: can(RED), 4: can(YEL), 5: can(BLU),
     6: box("star", RED), 7: box("moon", "#2e9e5b"), 8: box("sun", BLU),
-    9: [rect(8, 10, 54, 50, DARKWOOD, INK), rect(13, 15, 44, 40, PAPER), rect(16, 20, 10, 10, "#555"), rect(30, 34, 10, 10, "#555"), rect(44, 20, 10, 10, "#555")],
+    9: [rect(8, 10, 54, 50, DARKWOOD, INK), rect(13, 15, 44, 40, PAPER), rect(16, 30, 10, 10, "#555"), rect(30, 30, 10, 10, "#555"), rect(44, 30, 10, 10, "#555")],
     10: [rect(31, 8, 8, 46, "#e6f2f7", INK), ell(35, 10, 9, 7, "#333333"), poly([(31, 54), (39, 54), (35, 64)], "#e6f2f7", INK)],
     11: [rect(16, 8, 38, 54, PAPER, INK), line([(22, 20), (48, 20)], "#888", 2), line([(22, 30), (48, 30)], "#888", 2), line([(22, 40), (48, 40)], "#888", 2), rect(22, 46, 10, 8, "#444")],
     12: [rect(8, 16, 54, 38, PAPER, INK), poly([(8, 16), (35, 38), (62, 16)], "#e3d6b8", INK), ell(35, 38, 7, 7, RED)],
@@ -145,7 +145,7 @@ def icon_children(n):
         return [sym(f"Obj{n}", name=f"obj{n}")]
     if n == 9:
         kids = [shape(ART[9])]
-        fills = [(16, 20, RED), (30, 34, "#2e9e5b"), (44, 20, BLU)]
+        fills = [(16, 30, RED), (30, 30, "#2e9e5b"), (44, 30, BLU)]
         for i, (fx, fy, col) in enumerate(fills):
             kids.append(shape([rect(fx, fy, 10, 10, col)], frames=[5 + 4 * i, 13]))
         clip("Obj9", kids, frames=13)
@@ -338,7 +338,7 @@ def door(f):
     p = [rect(0, 0, 260, 440, "#1e1712", INK, 4)]
     if f <= 7:
         p += [rect(10, 10, 240, 420, "#7a4a2a", INK, 3), rect(30, 30, 200, 170, "#6b4020"), rect(30, 230, 200, 180, "#6b4020"),
-              rect(200, 210, 30, 60, BRASS, INK), ell(215, 300, 8, 12, "#222")]
+              rr(196, 229, 38, 54, 6, BRASS, INK), ell(215, 246, 7, 7, "#222"), poly([(211, 248), (219, 248), (222, 270), (208, 270)], "#222")]
         bolts = 0 if f == 1 else f - 2  # bolts drawn back one by one
         for i in range(5):
             bx = 130 if i < bolts else 180
@@ -350,7 +350,7 @@ def door(f):
 kids = []
 for f in range(1, 10):
     kids.append(shape(door(f), frames=f))
-kids.append(hot("hitstobj3", 195, 280, 40, 45, frames=1))
+kids.append(hot("hitstobj3", 190, 226, 50, 60, frames=1))
 kids.append(hot("zs777", 110, 40, 150, 380, frames=[3, 7]))
 kids.append(hot("zs888", 80, 10, 170, 420, frames=8))
 clip("Fdoor", kids, frames=9, cls="Fdoor")
@@ -395,11 +395,16 @@ panel(1, [sym("Shar", -PW + 60, 40, name="shar"), sym("GemSocket", -PW + 60, 420
 
 # book: cover, open with a gap, page in place, and the page turned showing the board
 def board_diagram(x0, y0):
+    # Toggles as the board draws them (lever up, lamp lit), the others by number.
     p = []
-    want = {1: "2", 2: "2", 3: "2", 4: "?", 5: "?", 6: "2", 7: "?", 8: "?", 9: "2", 10: "2", 11: "3", 12: "3", 13: "3", 14: "3", 15: "3", 16: "3"}
+    want = {1: "up", 2: "up", 3: "up", 4: "?", 5: "?", 6: "up", 7: "?", 8: "?", 9: "up", 10: "2", 11: "3", 12: "3", 13: "3", 14: "3", 15: "3", 16: "3"}
     for k in range(1, 17):
         r, c = divmod(k - 1, 4)
-        p.append(text(want[k], x0 + c * 48, y0 + r * 48, 44, 44, 30, "#333333" if want[k] != "?" else "#aaaaaa", bold=True))
+        x, y = x0 + c * 48, y0 + r * 48
+        if want[k] == "up":
+            p.append(shape([rr(x + 8, y + 2, 28, 40, 4, "#2d2d2d", "#999", 1), rect(x + 13, y + 6, 18, 16, "#f4f4f4", INK, 1), ell(x + 22, y + 36, 4, 4, "#ff4444")]))
+        else:
+            p.append(text(want[k], x, y, 44, 44, 30, "#333333" if want[k] != "?" else "#aaaaaa", bold=True))
     return p
 kids = [shape([rect(80, 40, 300, 400, "#7b2e2e", INK, 4), rect(150, 160, 160, 50, BRASS)], frames=1),
         hot("zs4", 80, 40, 300, 400, frames=1),
@@ -412,7 +417,7 @@ kids = [shape([rect(80, 40, 300, 400, "#7b2e2e", INK, 4), rect(150, 160, 160, 50
         shape([rect(250, 70, 160, 340, "#ffffff", "#888888", 2)] + [line([(50, 100 + i * 30), (200, 100 + i * 30)], "#bbbbbb", 2) for i in range(9)], frames=5)]
 kids += [dict(t, frames=5) for t in board_diagram(242, 120)]
 clip("Book", kids, frames=5, cls="Book")
-panel(2, [sym("Book", -PW + 30, 20, name="book")])
+panel(2, [sym("Book", -PW + 30, 50, name="book")])
 
 # paint cans: the lid is levered off with item 16; item 10 dips in; tap the full dropper
 for k, col in ((3, RED), (4, YEL), (5, BLU)):
@@ -446,7 +451,7 @@ for k, col in ((6, RED), (7, "#2e9e5b"), (8, BLU)):
 def painting_done():
     p = [rect(20, 20, 360, 300, "#bfe3f0")]
     for i in range(3):
-        p.append(path(f"M {50 + i * 40} {70} q 10 -12 20 0 q 10 -12 20 0", None, INK, 3))
+        p.append(path(f"M {50 + i * 70} {70} q 10 -12 20 0 q 10 -12 20 0", None, INK, 3))
     for i in range(2):
         p += [rect(165 + i * 50, 200, 10, 60, DARKWOOD), ell(170 + i * 50, 190, 22, 30, "#2e9e5b")]
     p.append(ell(320, 80, 30, 30, YEL, "#e09a20", 3))
@@ -460,17 +465,16 @@ for i, ((hx, hy), col, kind) in enumerate(holes):
         off = max(0, (start + 3 - f)) * 30
         kids.append(shape([rect(hx, hy - off, 80, 80, col, INK, 2)], frames=f))
 kids.append(shape(painting_done(), frames=13))
-kids.append(text("3  2  1", 100, 330, 200, 0.1, 1, "#000000", frames=13))
 clip("Paintt1", kids, frames=13, cls="Paintt1")
 clip("PieceSpot", [shape([rr(0, 0, 400, 60, 10, {"color": "#9b7b4f", "alpha": 0.3}, DARKWOOD, 3)] + [rect(40 + i * 120, 10, 40, 40, c, INK) for i, c in enumerate((RED, "#2e9e5b", BLU))])])
-panel(9, [sym("Paintt1", -PW + 50, 40, name="paintt1"), sym("PieceSpot", -PW + 50, 420, name="hitstobj6")], cls="TargetPanel")
+panel(9, [sym("Paintt1", -PW + 50, 70, name="paintt1"), sym("PieceSpot", -PW + 50, 440, name="hitstobj6")], cls="TargetPanel")
 
 # letter: the seal opens it; three bottles drawn in order: red, blue, yellow
 bottles = [path(f"M {110 + i * 110} 120 L {90 + i * 110} 170 L {90 + i * 110} 300 L {150 + i * 110} 300 L {150 + i * 110} 170 L {130 + i * 110} 120 Z", c, INK, 3)
            for i, c in enumerate((RED, BLU, YEL))]
 kids = [shape([rect(40, 80, 380, 260, PAPER, INK, 4), poly([(40, 80), (230, 230), (420, 80)], "#e3d6b8", INK, 3), ell(230, 230, 30, 30, RED, INK)], frames=1),
         hot("zs711", 190, 190, 80, 80, frames=1),
-        shape([rect(40, 20, 380, 460, PAPER, INK, 4)] + bottles, frames=2)]
+        shape([rect(40, 50, 380, 430, PAPER, INK, 4)] + bottles, frames=2)]
 kids += [dict(text(str(i + 1), 95 + i * 110, 320, 50, 40, 30, INK), frames=2) for i in range(3)]
 clip("Letter", kids, frames=2, cls="Letter")
 panel(10, [sym("Letter", -PW + 30, 20, name="letter")])
@@ -504,6 +508,7 @@ at("bg1", sym("Framee1Far", 370, 80, scaleX=0.5, scaleY=0.5))
 at("bg1", shape([rect(590, 240, 70, 100, PAPER, INK, 2), ell(625, 280, 18, 18, RED)]))  # poster
 at("bg1", shape([rect(735, 250, 40, 8, BRASS), path("M 740 258 Q 755 330 770 258", "#7fa8c9", INK)]))  # hook and cloth
 at("bg1", shape([rect(1000, 80, 130, 390, "#2a2018", INK, 3), rect(1010, 90, 110, 370, "#4a3b30")]))  # doorway
+at("bg1", sym("FdoorFar", 1044, 200, scaleX=0.16, scaleY=0.2))  # the exit door, down the hallway
 for n, (x, y) in {1: (50, 130), 3: (80, 130), 4: (110, 130), 5: (140, 130), 9: (170, 130), 10: (200, 130)}.items():
     at("bg1", picture(n, x, y, 0.4))
 at("bg1", picture(14, 742, 262, 0.4))
