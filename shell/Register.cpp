@@ -15,4 +15,11 @@ void registerClasses(rt::ClassRegistry& classes) {
     registerLabelClasses(classes);
 }
 
+void addPathRoots(rt::Runtime& runtime) {
+    runtime.pathRoots["bgClip"] = []() -> std::shared_ptr<rt::DisplayObject> {
+        Mainclass* m = Mainclass::instance();
+        return m ? m->bgClip : nullptr;
+    };
+}
+
 }  // namespace shell

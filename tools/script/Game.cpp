@@ -5,7 +5,6 @@
 #endif
 #include "levels/level2/level2.h"
 #include "shell/Levels.h"
-#include "shell/Mainclass.h"
 #include "shell/Shell.h"
 #include "tools/demo/Demo.h"
 
@@ -18,10 +17,7 @@ void registerGame(rt::Runtime& runtime) {
     shell::registerClasses(runtime.classes);
     shell::registerPlaceholderLevels(runtime.classes);
     level2::registerClasses(runtime.classes);  // after the placeholders: replaces "level2"
-    runtime.pathRoots["bgClip"] = [&runtime]() -> std::shared_ptr<rt::DisplayObject> {
-        auto* m = dynamic_cast<shell::Mainclass*>(runtime.mainTimeline().get());
-        return m ? m->bgClip : nullptr;
-    };
+    shell::addPathRoots(runtime);
 }
 
 std::vector<std::filesystem::path> gameContent() {
