@@ -20,6 +20,8 @@ TEST(TextLookup, SmallTables) {
          "one"},
         {"commented line never matches", "//IDS_TR_Title=Old\nIDS_TR_Title=New\n", "IDS_TR_Title=", "New"},
         {"first of two lines wins", "IDS_TR_YES=first\nIDS_TR_YES=second\n", "IDS_TR_YES=", "first"},
+        {"a line holding the key twice does not end the search", "IDS_TR_NO=IDS_TR_NO=\nIDS_TR_NO=no\n",
+         "IDS_TR_NO=", "no"},
         {"cut at the bar", "IDS_TR_NO=no|ignored\n", "IDS_TR_NO=", "no"},
         {"a bar before the key hides it", "|IDS_TR_NO=no\nIDS_TR_X=x\n", "IDS_TR_NO=", ""},
         {"blank lines and a stray key", "\n\nDS_TR_NO=stray\nIDS_TR_NO=no\n", "IDS_TR_NO=", "no"},
