@@ -27,7 +27,8 @@ bool isLevel(int n) { return n >= 1 && n <= 7; }
 }  // namespace
 
 void Mainclass::timerFunc(int n) {
-    if (isLevel(n)) ++timeCount[n];
+    // A count read from a damaged save may stand at the top already: it stops there.
+    if (isLevel(n) && timeCount[n] < std::numeric_limits<int>::max()) ++timeCount[n];
 }
 
 void Mainclass::startClock(int n) {

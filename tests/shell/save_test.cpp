@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "shell/Mainclass.h"
@@ -127,4 +128,13 @@ TEST_F(SaveStore, LanguageChoiceWritesItsThreeKeys) {
     EXPECT_EQ(store().getText("loc1"), "Español");
     EXPECT_EQ(store().getInt("loc2"), 12);
     EXPECT_EQ(count(calls(), "store flush Tarrowen"), 1);
+}
+
+TEST_F(SaveStore, AClockSavedAtItsTopStopsThereInsteadOfWrapping) {
+    store().setInt("timeCount4", INT_MAX);
+    start();
+    main->timerFunc(4);
+    EXPECT_EQ(main->timeCount[4], INT_MAX);
+    main->scoreFunc(4);
+    EXPECT_EQ(main->gameScore[4], 0);
 }
