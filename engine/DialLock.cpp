@@ -6,8 +6,8 @@
 
 namespace engine {
 
-DialLock::DialLock(DialLockSpec spec) : spec_(std::move(spec)) {
-    rt::setTimeout(spec_.armDelay, this, &DialLock::startfun);
+DialLock::DialLock(DialLockSetup setup) : setup_(std::move(setup)) {
+    rt::setTimeout(setup_.armDelay, this, &DialLock::startfun);
 }
 
 rt::Clip* DialLock::dial(int k) const {
@@ -17,8 +17,8 @@ rt::Clip* DialLock::dial(int k) const {
 void DialLock::startfun() {
     if (solved_) return;
     Room* room = runningRoom();
-    if (spec_.armOnlyIfGate && !(room && spec_.gate && spec_.gate(*room))) return;
-    for (std::size_t k = 1; k <= spec_.positions.size(); ++k) {
+    if (setup_.armOnlyIfGate && !(room && setup_.gate && setup_.gate(*room))) return;
+    for (std::size_t k = 1; k <= setup_.positions.size(); ++k) {
         rt::Clip* d = dial(static_cast<int>(k));
         if (!d) continue;
         d->buttonMode = true;
@@ -30,31 +30,31 @@ void DialLock::startfun() {
 void DialLock::click_fun(rt::Event& e) {
     if (!armed_ || solved_) return;
     int k = numberAfter(e.currentTarget->name, 1);
-    if (k < 1 || k > static_cast<int>(spec_.positions.size())) return;
+    if (k < 1 || k > static_cast<int>(setup_.positions.size())) return;
     rt::Clip* d = dial(k);
     if (!d) return;
-    int last = spec_.positions[static_cast<std::size_t>(k - 1)];
+    int last = setup_.positions[static_cast<std::size_t>(k - 1)];
     d->gotoAndStop(d->currentFrame() >= last ? 1 : d->currentFrame() + 1);
 
-    for (std::size_t i = 0; i < spec_.answer.size(); ++i) {
-        if (spec_.answer[i] == 0) continue;
+    for (std::size_t i = 0; i < setup_.answer.size(); ++i) {
+        if (setup_.answer[i] == 0) continue;
         rt::Clip* di = dial(static_cast<int>(i + 1));
-        if (!di || di->currentFrame() != spec_.answer[i]) return;
+        if (!di || di->currentFrame() != setup_.answer[i]) return;
     }
     Room* room = runningRoom();
-    if (!room || (spec_.gate && !spec_.gate(*room))) return;
+    if (!room || (setup_.gate && !setup_.gate(*room))) return;
 
     solved_ = true;
     room_ = room->weak_from_this();
-    if (spec_.blocker) room->show("panel_stop_mc", true);
+    if (setup_.blocker) room->show("panel_stop_mc", true);
     disarm();
-    rt::setTimeout(spec_.effectDelay, this, &DialLock::applyEffect);
-    if (!spec_.adInEffect) room->interAdFun();
+    rt::setTimeout(setup_.effectDelay, this, &DialLock::applyEffect);
+    if (!setup_.adInEffect) room->interAdFun();
 }
 
 void DialLock::disarm() {
     armed_ = false;
-    for (std::size_t k = 1; k <= spec_.positions.size(); ++k) {
+    for (std::size_t k = 1; k <= setup_.positions.size(); ++k) {
         rt::Clip* d = dial(static_cast<int>(k));
         if (!d) continue;
         d->buttonMode = false;
@@ -67,11 +67,11 @@ void DialLock::applyEffect() {
     auto* room = dynamic_cast<Room*>(obj.get());
     // Only the level the solve was made in, and only while it runs.
     if (!room || runningRoom() != room) return;
-    if (spec_.blocker) room->releasePanelStop();
-    if (spec_.effect) spec_.effect(*room);
+    if (setup_.blocker) room->releasePanelStop();
+    if (setup_.effect) setup_.effect(*room);
     // The flags stand even when the view was left; the jump only from the lock's view.
-    if (!spec_.goTo.empty() && room->currentLabel() == spec_.view) room->goView(spec_.goTo);
-    if (spec_.adInEffect) room->interAdFun();
+    if (!setup_.goTo.empty() && room->currentLabel() == setup_.view) room->goView(setup_.goTo);
+    if (setup_.adInEffect) room->interAdFun();
 }
 
 }  // namespace engine

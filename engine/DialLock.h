@@ -13,7 +13,7 @@ class Room;
 // The dial-lock family: dials s1..sK that step one frame per press and wrap; after
 // every press the dials are compared with the answer and the level's gate. A
 // member is this widget with its parameters.
-struct DialLockSpec {
+struct DialLockSetup {
     std::vector<int> positions;  // frames of each dial
     std::vector<int> answer;     // frame each dial must show; 0: not tested
     std::function<bool(Room&)> gate;
@@ -29,20 +29,20 @@ struct DialLockSpec {
 
 class DialLock : public rt::Clip {
 public:
-    explicit DialLock(DialLockSpec spec);
+    explicit DialLock(DialLockSetup setup);
 
     void startfun();
     void click_fun(rt::Event& e);
     bool armed() const { return armed_; }
     bool solved() const { return solved_; }
-    const DialLockSpec& spec() const { return spec_; }
+    const DialLockSetup& setup() const { return setup_; }
 
 private:
     rt::Clip* dial(int k) const;
     void disarm();
     void applyEffect();
 
-    DialLockSpec spec_;
+    DialLockSetup setup_;
     bool armed_ = false;
     bool solved_ = false;
     std::weak_ptr<rt::DisplayObject> room_;  // the level the solve belongs to
