@@ -4,6 +4,10 @@
 
 namespace rt {
 
+Container::~Container() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
 ObjectPtr Container::getChildAt(int i) const {
     if (i < 0 || i >= numChildren()) return nullptr;
     return children_[static_cast<std::size_t>(i)];

@@ -11,6 +11,11 @@ class Container : public DisplayObject {
 public:
     bool mouseChildren = true;
 
+    Container() = default;
+    // Children held elsewhere (by a tween, a timer, a handler) outlive this
+    // container: they are left without a parent rather than pointing at it.
+    ~Container() override;
+
     Container* asContainer() override { return this; }
 
     int numChildren() const { return static_cast<int>(children_.size()); }

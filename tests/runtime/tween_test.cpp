@@ -64,6 +64,20 @@ TEST_F(Tweens, KillStopsWithoutCompletingAndLeavingTheStageEndsIt) {
     EXPECT_EQ(rt.tweens.count(), 0u);
 }
 
+TEST_F(Tweens, ATweenedChildWhoseParentIsDroppedEndsItsTween) {
+    auto holder = std::make_shared<rt::Clip>();
+    auto inner = std::make_shared<rt::Clip>();
+    holder->addChild(inner);
+    box->addChild(holder);
+    rt.tweens.to(inner, 1, {{rt::Prop::X, 100}});
+    rt.tweens.pulse(inner, 1, {{rt::Prop::Alpha, 0}});
+    box->removeChild(holder.get());
+    holder.reset();  // only the tweens hold the child now
+    EXPECT_EQ(inner->parent(), nullptr);
+    rt.scheduler.advance(100);
+    EXPECT_EQ(rt.tweens.count(), 0u);
+}
+
 TEST_F(Tweens, PulseGoesBackAndForthWithAPauseUntilKilled) {
     box->alpha = 1;
     rt.tweens.pulse(box, 0.5, {{rt::Prop::Alpha, 0}}, 1.0);
