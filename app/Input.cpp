@@ -11,20 +11,30 @@ rt::Point toStage(double wx, double wy, int windowW, int windowH) {
     return rt::Point{wx * rt::Stage::kWidth / windowW, wy * rt::Stage::kHeight / windowH};
 }
 
+// The stage is drawn fitted into the height the overlays leave it.
+rt::Point Input::inGame(rt::Point p) const {
+    return rt::Point{p.x, p.y * rt::Stage::kHeight / overlays_.gameHeight()};
+}
+
 void Input::down(rt::Point p) {
-    if (!overlays_.pointerDown(p.x, p.y)) stage_.pointerDown(p.x, p.y);
+    if (overlays_.pointerDown(p.x, p.y)) return;
+    rt::Point g = inGame(p);
+    stage_.pointerDown(g.x, g.y);
 }
 
 void Input::up(rt::Point p) {
     if (overlays_.pointerUp(p.x, p.y)) return;
     // A press the game took ends in the game; under a panel that opened since,
     // it ends off every object so nothing below is tapped.
+    rt::Point g = inGame(p);
     if (overlays_.modal()) stage_.pointerUp(-1, -1);
-    else stage_.pointerUp(p.x, p.y);
+    else stage_.pointerUp(g.x, g.y);
 }
 
 void Input::move(rt::Point p) {
-    if (!overlays_.pointerMove(p.x, p.y)) stage_.pointerMove(p.x, p.y);
+    if (overlays_.pointerMove(p.x, p.y)) return;
+    rt::Point g = inGame(p);
+    stage_.pointerMove(g.x, g.y);
 }
 
 void Input::setActive(bool on) {

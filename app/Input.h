@@ -28,6 +28,7 @@ public:
     Result handle(const SDL_Event& e, int windowW, int windowH);
 
 private:
+    rt::Point inGame(rt::Point p) const;
     void down(rt::Point p);
     void up(rt::Point p);
     void move(rt::Point p);

@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
             }
             if (lag > 0) runtime.scheduler.advance(lag);
 
+            canvas.setStageHeight(overlays.gameHeight());
             if (canvas.update(layers)) {
                 window->upload(canvas);
                 present = true;

@@ -19,7 +19,15 @@ struct Canvas::Surface {
     }
 };
 
-Canvas::Canvas(int width, int height) : renderer_(std::make_unique<Renderer>()) { resize(width, height); }
+Canvas::Canvas(int width, int height) : renderer_(std::make_unique<Renderer>()), stageHeight_(rt::Stage::kHeight) {
+    resize(width, height);
+}
+
+void Canvas::setStageHeight(double h) {
+    if (h == stageHeight_) return;
+    stageHeight_ = h;
+    valid_ = false;
+}
 
 Canvas::~Canvas() = default;
 
@@ -43,7 +51,7 @@ bool Canvas::update(std::span<const rt::DisplayObject* const> layers) {
 }
 
 void Canvas::redraw(std::span<const rt::DisplayObject* const> layers) {
-    renderer_->draw(surface_->cr, layers, width_ / rt::Stage::kWidth, height_ / rt::Stage::kHeight);
+    renderer_->draw(surface_->cr, layers, width_ / rt::Stage::kWidth, height_ / rt::Stage::kHeight, stageHeight_);
     cairo_surface_flush(surface_->image);
     valid_ = true;
     ++redraws_;

@@ -23,6 +23,9 @@ public:
 
     // A new size; the next update redraws.
     void resize(int width, int height);
+    // Stage units of height the stage is fitted into (less than the stage's own
+    // while a banner takes the bottom strip); a change redraws.
+    void setStageHeight(double h);
     // Draws the layers (stage first) stretched over the whole buffer when they
     // changed; true when it drew.
     bool update(std::span<const rt::DisplayObject* const> layers);
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
+    double stageHeight_;
     std::uint64_t signature_ = 0;
     bool valid_ = false;
     std::uint64_t redraws_ = 0;

@@ -90,7 +90,8 @@ Renderer::~Renderer() {
     for (auto& [k, sp] : sprites_) cairo_surface_destroy(sp.image);
 }
 
-void Renderer::draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layers, double sx, double sy) {
+void Renderer::draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layers, double sx, double sy,
+                    double stageHeight) {
     scaleX_ = sx;
     scaleY_ = sy;
     cairo_identity_matrix(cr);
@@ -102,8 +103,14 @@ void Renderer::draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layer
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_scale(cr, sx, sy);
-    for (const rt::DisplayObject* layer : layers)
-        if (layer) drawObject(cr, *layer, 1, true);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (!layers[i]) continue;
+        double fit = i == 0 ? stageHeight / rt::Stage::kHeight : 1;
+        cairo_save(cr);
+        cairo_scale(cr, 1, fit);
+        drawObject(cr, *layers[i], 1, true);
+        cairo_restore(cr);
+    }
 
     pictures_->endFrame();
     texts_->endFrame();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cairo.h>
 
+#include "runtime/Stage.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,7 +32,10 @@ public:
 
     // Paints the background, then each layer in turn (the stage, then what lies
     // above it), stage units scaled by sx and sy to device pixels.
-    void draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layers, double sx, double sy);
+    // The first layer (the stage) is fitted into the top `stageHeight` stage
+    // units; the others cover the whole stage.
+    void draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layers, double sx, double sy,
+              double stageHeight = rt::Stage::kHeight);
 
     std::uint32_t background = 0xFFFFFF;
 

@@ -106,6 +106,8 @@ int Overlays::showDialog(const std::string& title, const std::string& message, s
     return add(v, std::move(targets), nullptr);
 }
 
+double Overlays::gameHeight() const { return banner_ ? H - kBannerHeight : H; }
+
 void Overlays::showBanner(const std::string& service) {
     if (banner_) return;
     banner_ = std::make_shared<rt::Container>();

@@ -31,6 +31,9 @@ public:
     // The banner strip along the bottom of the stage, shown for good.
     void showBanner(const std::string& service);
     bool bannerShowing() const { return banner_ != nullptr; }
+    // Stage units of height the game is shown in: the banner's strip is its own,
+    // so it never hides what the game draws at the bottom (the inventory bar).
+    double gameHeight() const;
 
     bool modal() const { return !panels_.empty(); }
     bool showing(int id) const;

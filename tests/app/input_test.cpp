@@ -179,15 +179,19 @@ TEST_F(InputTest, PressStartedInTheGameIsNotATapUnderAnAdvert) {
     EXPECT_EQ(take(), (std::vector<std::string>{"over 150,120", "press 150,120"}));
 }
 
-TEST_F(InputTest, TheBannerTakesTapsOnItOnly) {
+TEST_F(InputTest, TheBannerTakesItsStripAndTheGameFitsAboveIt) {
     overlays.showBanner("advert");
-    scene->getChildByName("btn")->y = 600;  // partly under the banner strip
+    // The game is drawn in the 609 units above the strip: a button at the very
+    // bottom of the stage stays reachable, just above the banner.
+    scene->getChildByName("btn")->y = 609;
     feed(mouse(SDL_MOUSEBUTTONDOWN, 150, 640));
     feed(mouse(SDL_MOUSEBUTTONUP, 150, 640));
     EXPECT_TRUE(take().empty());
-    feed(mouse(SDL_MOUSEBUTTONDOWN, 150, 605));
-    feed(mouse(SDL_MOUSEBUTTONUP, 150, 605));
-    EXPECT_EQ(take().back(), "tap 150,605");
+    feed(mouse(SDL_MOUSEBUTTONDOWN, 150, 580));
+    feed(mouse(SDL_MOUSEBUTTONUP, 150, 580));
+    auto heard = take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "tap 150,627");  // 580 * 659 / 609
 }
 
 }  // namespace

@@ -165,4 +165,15 @@ TEST_F(Showcase, StretchesEachAxisToFill) {
     EXPECT_NE(p.at(2 * 376, 60), p.at(2 * 386, 60)) << "the first language button starts at stage x 380";
 }
 
+// Under a banner the stage is fitted into the height left above it.
+TEST_F(Showcase, FitsIntoTheHeightTheBannerLeaves) {
+    app::Canvas canvas(1147, 659);
+    canvas.setStageHeight(329.5);
+    PixelProbe p = draw(canvas);
+    rt::Rect r = box("picture");
+    EXPECT_LT(PixelProbe::distance(p.at(static_cast<int>(r.x + 100), static_cast<int>((r.y + 60) / 2)), 0xe0302a), 30);
+    EXPECT_EQ(p.at(95, 65 / 2), 0x336699u);
+    EXPECT_EQ(p.at(95, 65), kBackground) << "below the fitted stage nothing of it is drawn";
+}
+
 }  // namespace
