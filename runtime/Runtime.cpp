@@ -2,16 +2,21 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace rt {
 
 namespace {
-Runtime* currentRuntime = nullptr;
+// The runtimes alive, oldest first; the newest is current.
+std::vector<Runtime*>& alive() {
+    static std::vector<Runtime*> v;
+    return v;
+}
 std::function<void(const std::string&)> debugSink;
 }  // namespace
 
-Runtime::Runtime() : previous_(currentRuntime) {
-    currentRuntime = this;
+Runtime::Runtime() {
+    alive().push_back(this);
     scheduler.setFrameHandler([this] { displayFrame(); });
 }
 
@@ -20,15 +25,15 @@ Runtime::~Runtime() {
     // Objects left on the stage may hold timers' receivers; dropping the tree first
     // keeps their destructors from seeing a half-destroyed runtime.
     stage->removeChildren();
-    currentRuntime = previous_;
+    std::erase(alive(), this);  // in any order: the newest left is current
 }
 
 Runtime& current() {
-    if (!currentRuntime) throw std::logic_error("no runtime is running");
-    return *currentRuntime;
+    if (alive().empty()) throw std::logic_error("no runtime is running");
+    return *alive().back();
 }
 
-bool hasCurrent() { return currentRuntime != nullptr; }
+bool hasCurrent() { return !alive().empty(); }
 
 std::shared_ptr<Clip> Runtime::start(const std::string& rootClassOrSymbol) {
     // On the stage before its first frame runs, as a document class would be.

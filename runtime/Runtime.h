@@ -39,9 +39,6 @@ public:
 
     // One display frame: timelines advance, then tweens update.
     void displayFrame();
-
-private:
-    Runtime* previous_;
 };
 
 Runtime& current();

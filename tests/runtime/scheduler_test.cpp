@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/Runtime.h"
 #include "runtime/Scheduler.h"
 
 using rt::Scheduler;
@@ -103,4 +105,17 @@ TEST(Scheduler, NegativeDelayRunsAsZero) {
     s.setTimeout(-50, [&] { ++n; });
     s.runDue();
     EXPECT_EQ(n, 1);
+}
+
+TEST(Runtimes, TheNewestAliveIsCurrentWhateverOrderTheyEnd) {
+    auto a = std::make_unique<rt::Runtime>();
+    auto b = std::make_unique<rt::Runtime>();
+    EXPECT_EQ(&rt::current(), b.get());
+    a.reset();  // the older one ends first
+    EXPECT_EQ(&rt::current(), b.get());
+    auto c = std::make_unique<rt::Runtime>();
+    b.reset();
+    EXPECT_EQ(&rt::current(), c.get());
+    c.reset();
+    EXPECT_FALSE(rt::hasCurrent());
 }
