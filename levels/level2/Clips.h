@@ -1,6 +1,7 @@
 #pragma once
 // Level 2's clips with behaviour: panel contents, containers and targets, the
 // bottle rack, the door, and the four locks.
+#include "engine/Animated.h"
 #include "engine/DialLock.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
@@ -33,10 +34,9 @@ public:
     void settle();
 };
 
-class Paintt : public rt::Clip {  // panels 3, 4, 5: one colour each
+class Paintt : public engine::Animated {  // panels 3, 4, 5: one colour each
 public:
     Paintt();
-    void step();
     void takeColour();
 
 private:
@@ -44,10 +44,9 @@ private:
     int panel() const;
 };
 
-class Paintt1 : public rt::Clip {  // panel 9: three stages
+class Paintt1 : public engine::Animated {  // panel 9: three stages
 public:
     Paintt1();
-    void step();
 
 private:
     void rest(int frame);
@@ -80,16 +79,14 @@ public:
     FarReveal();
 };
 
-class Paintboard : public rt::Clip {
+class Paintboard : public engine::Animated {
 public:
     Paintboard();
-    void step();
 };
 
-class Framee1 : public rt::Clip {
+class Framee1 : public engine::Animated {
 public:
     Framee1();
-    void step();
 };
 
 class FarBoard : public rt::Clip {
@@ -123,10 +120,9 @@ private:
 };
 
 // ---- Door ----
-class Fdoor : public rt::Clip {
+class Fdoor : public engine::Animated {
 public:
     Fdoor();
-    void stepOn();
     void openWide();
 };
 

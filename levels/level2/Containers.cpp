@@ -73,7 +73,7 @@ Paintboard::Paintboard() {
         addFrameScript(f, [this, f] {
             if (f == 2)
                 if (level2* l = lv()) l->show("panel_stop_mc", true);
-            rt::setTimeout(200, this, &Paintboard::step);
+            stepAfter(200);
         });
     }
     addFrameScript(14, [this] {
@@ -81,8 +81,6 @@ Paintboard::Paintboard() {
         if (level2* l = lv()) l->releasePanelStop();
     });
 }
-
-void Paintboard::step() { gotoAndStop(currentFrame() + 1); }
 
 Framee1::Framee1() {
     addFrameScript(1, [this] {
@@ -96,7 +94,7 @@ Framee1::Framee1() {
         addFrameScript(f, [this, f] {
             if (f == 2)
                 if (level2* l = lv()) l->show("panel_stop_mc", true);
-            rt::setTimeout(300, this, &Framee1::step);
+            stepAfter(300);
         });
     addFrameScript(8, [this] {
         stop();
@@ -106,8 +104,6 @@ Framee1::Framee1() {
         }
     });
 }
-
-void Framee1::step() { gotoAndStop(currentFrame() + 1); }
 
 FarBoard::FarBoard() {
     addFrameScript(1, [this] {

@@ -16,7 +16,7 @@ Fdoor::Fdoor() {
     addFrameScript(3, [this] {
         if (auto* z = getChildByName("zs777").get()) {
             z->buttonMode = true;
-            z->on(rt::EventType::Tap, this, &Fdoor::stepOn);
+            z->on(rt::EventType::Tap, this, &Fdoor::step);
         }
     });
     addFrameScript(8, [this] {
@@ -32,7 +32,6 @@ Fdoor::Fdoor() {
     });
 }
 
-void Fdoor::stepOn() { gotoAndStop(currentFrame() + 1); }
 void Fdoor::openWide() { gotoAndStop(9); }
 
 FarDoor::FarDoor() {

@@ -95,7 +95,7 @@ int Paintt::panel() const { return panelOf(*this); }
 void Paintt::shown(int f) {
     int k = panel();  // 3, 4, 5
     if (f == 1) stop();
-    if ((f >= 2 && f <= 4) || (f >= 6 && f <= 8)) rt::setTimeout(300, this, &Paintt::step);
+    if ((f >= 2 && f <= 4) || (f >= 6 && f <= 8)) stepAfter(300);
     level2* l = lv();
     if (!l) return;
     if (f == 5) {
@@ -112,8 +112,6 @@ void Paintt::shown(int f) {
     }
 }
 
-void Paintt::step() { gotoAndStop(currentFrame() + 1); }
-
 void Paintt::takeColour() {
     int k = panel();
     if (level2* l = lv())
@@ -127,11 +125,10 @@ void Paintt::takeColour() {
 Paintt1::Paintt1() {
     addFrameScript(1, [this] { stop(); });
     for (int f : {2, 3, 4, 6, 7, 8, 10, 11, 12})
-        addFrameScript(f, [this] { rt::setTimeout(300, this, &Paintt1::step); });
+        addFrameScript(f, [this] { stepAfter(300); });
     for (int f : {5, 9, 13}) addFrameScript(f, [this, f] { rest(f); });
 }
 
-void Paintt1::step() { gotoAndStop(currentFrame() + 1); }
 
 void Paintt1::rest(int f) {
     mirror(9, f);
