@@ -34,6 +34,13 @@ void Mainclass::timerFunc(int n) {
 void Mainclass::startClock(int n) {
     if (!isLevel(n)) return;
     rt::clearTimer(tId[n]);
+    // A level's start of play may come late: from a level already left (its
+    // timer keeps it alive), or under an options panel tapped as it was built.
+    if (currentLabel() != "addlevel") return;
+    if (optionsOpen_) {
+        if (n == lev) clockRanWhenOptionsOpened_ = true;
+        return;
+    }
     auto alive = aliveToken();
     tId[n] = rt::setInterval(1000, [this, n, alive] {
         if (!alive.expired()) timerFunc(n);

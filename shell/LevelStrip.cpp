@@ -125,7 +125,9 @@ void Mainclass::startFunc() {
         return;
     }
     bgClip = level;
-    if (auto p = getChildByName("stopPanel")) p->visible = false;
+    // An options panel tapped before the level was built keeps its blocker.
+    if (!optionsOpen_)
+        if (auto p = getChildByName("stopPanel")) p->visible = false;
     host->addChild(level);
     level->showFirstFrame();
 }

@@ -100,6 +100,9 @@ void Mainclass::levelPage() {
 void Mainclass::addLevel() {
     referstring();
     stop();
+    // A fresh visit: the panel of the last one went with its screen.
+    optionsOpen_ = false;
+    clockRanWhenOptionsOpened_ = false;
     rt::setTimeout(10, this, &Mainclass::startFunc);
     if (auto o = getChildByName("options")) {
         o->visible = true;

@@ -34,6 +34,8 @@ public:
     void scoreFunc(int n);
     void incFunc();
     // Stops the interval already in tId[n], then starts level n's clock anew.
+    // Off the play screen it starts nothing; under the open options panel it
+    // waits for the panel's close.
     void startClock(int n);
     // Also for levels: children "ophide" and "options" on "addlevel", and the
     // jumps gotoAndStop("escapepage") / gotoAndStop("scorepage").
@@ -85,6 +87,7 @@ public:
     void optionsLevSel();
     void walkFun();
     void muteFunc();
+    bool optionsOpen() const { return optionsOpen_; }
 
     void handleKeys(rt::Event& e);
     void yesFunclose1();
@@ -130,6 +133,7 @@ private:
     void scorePage();
     void comPage();
     void stripSetup();
+    void leaveThroughOptions();
     void showRateFrame();
     void wireEndScreen();
 
@@ -139,7 +143,8 @@ private:
     }
 
     rt::Store* store_ = nullptr;
-    bool clockRanWhenOptionsOpened_ = false;
+    bool optionsOpen_ = false;              // the options panel is over the level
+    bool clockRanWhenOptionsOpened_ = false;  // closing it starts the clock
 };
 
 // The running shell; levels call this to reach the main timeline.

@@ -16,8 +16,11 @@ void Mainclass::optionsFunc() {
     if (!panel) return;
     rt::tweens().to(panel, 0.5, {{rt::Prop::X, kPanelX}, {rt::Prop::Y, kPanelOpenY}});
     if (auto c = find("optionsPanel.closeOp")) c->on(rt::EventType::Tap, this, &Mainclass::closeOptionsPanel);
-    // Closing resumes the clock only if it ran: a level that has ended keeps it stopped.
-    clockRanWhenOptionsOpened_ = rt::scheduler().active(tId[lev]);
+    // Closing resumes the clock only if it ran (or its start waits for the
+    // close): a level that has ended keeps it stopped.
+    const bool ran = rt::scheduler().active(tId[lev]);
+    clockRanWhenOptionsOpened_ = optionsOpen_ ? clockRanWhenOptionsOpened_ || ran : ran;
+    optionsOpen_ = true;
     rt::clearTimer(tId[lev]);
     if (label == "addlevel") {
         if (auto m = find("optionsPanel.menuBtn")) {
@@ -38,6 +41,7 @@ void Mainclass::optionsFunc() {
 }
 
 void Mainclass::closeOptionsPanel() {
+    optionsOpen_ = false;
     if (clockRanWhenOptionsOpened_) startClock(lev);
     clockRanWhenOptionsOpened_ = false;
     if (auto p = getChildByName("stopPanel")) p->visible = false;
@@ -45,15 +49,22 @@ void Mainclass::closeOptionsPanel() {
         rt::tweens().to(panel, 0.5, {{rt::Prop::X, kPanelX}, {rt::Prop::Y, kPanelClosedY}});
 }
 
-void Mainclass::menuFunc() {
+// Leaving the level through the panel leaves its clock stopped.
+void Mainclass::leaveThroughOptions() {
+    optionsOpen_ = false;
     clockRanWhenOptionsOpened_ = false;
+    rt::clearTimer(tId[lev]);
+}
+
+void Mainclass::menuFunc() {
+    leaveThroughOptions();
     if (auto p = getChildByName("stopPanel")) p->visible = false;
     stopAllSound();
     gotoAndStop("playPage");
 }
 
 void Mainclass::optionsLevSel() {
-    clockRanWhenOptionsOpened_ = false;
+    leaveThroughOptions();
     if (auto p = getChildByName("stopPanel")) p->visible = false;
     gotoAndStop("levelpage");
 }

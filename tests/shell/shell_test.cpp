@@ -63,8 +63,21 @@ TEST_F(Shell, HostNamesTheLevelBeforeItsFirstFrame) {
     EXPECT_EQ(main->lev, 3);
 }
 
+TEST_F(Shell, StartClockOffThePlayScreenStartsNothing) {
+    // A level left before its start of play may still run it: its timer keeps it alive.
+    start();
+    toHome();
+    play("press play_btn\n");
+    main->startClock(3);
+    EXPECT_FALSE(rt.scheduler.active(main->tId[3]));
+    play("wait 5000\n");
+    EXPECT_EQ(main->timeCount[3], 0);
+}
+
 TEST_F(Shell, StartClockReplacesTheRunningInterval) {
     start();
+    toHome();
+    play("press play_btn\npress coml.comlevel.levl5\nwait 10\n");
     main->startClock(5);
     const int first = main->tId[5];
     main->startClock(5);
