@@ -1,18 +1,9 @@
 #include "runtime/FileStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <ctime>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "runtime/Runtime.h"
+#include "runtime/SafeFile.h"
 
 namespace rt {
 
@@ -38,15 +29,13 @@ FileStore::FileStore(fs::path folder, std::string name, ServiceLog* log)
 void FileStore::load() {
     std::error_code ec;
     fs::remove(fs::path(file_.string() + ".tmp"), ec);  // left by a kill during a flush
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        quarantine("cannot be read");
-        return;
+    std::string data, why;
+    switch (readRegularFile(file_, data, why)) {
+        case ReadResult::Missing: return;
+        case ReadResult::Refused: quarantine(why); return;
+        case ReadResult::Read: break;
     }
-    json doc = json::parse(ss.str(), nullptr, /*allow_exceptions=*/false);
+    json doc = json::parse(data, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
         quarantine("is not a store file");
         return;
@@ -61,41 +50,16 @@ void FileStore::load() {
 }
 
 void FileStore::quarantine(const std::string& why) {
-    std::time_t t = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&t));
-    std::error_code ec;
-    fs::path aside;
-    for (int n = 0; n < 1000; ++n) {
-        aside = file_.string() + ".damaged-" + stamp + (n ? "-" + std::to_string(n) : "");
-        if (!fs::exists(aside, ec)) break;
-    }
-    fs::rename(file_, aside, ec);
-    if (ec) {
-        debugLog("store " + file_.string() + " " + why + " and could not be moved aside (" + ec.message() +
+    std::string error;
+    auto aside = moveAside(file_, error);
+    if (!aside) {
+        debugLog("store " + file_.string() + " " + why + " and could not be moved aside (" + error +
                  "); starting empty");
         return;
     }
-    quarantined_ = aside;
-    debugLog("store " + file_.string() + " " + why + "; kept as " + aside.string() + ", starting empty");
+    quarantined_ = *aside;
+    debugLog("store " + file_.string() + " " + why + "; kept as " + aside->string() + ", starting empty");
 }
-
-namespace {
-bool writeAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-}  // namespace
 
 bool FileStore::flush() {
     json values = json::object();
@@ -107,33 +71,10 @@ bool FileStore::flush() {
     json doc = {{"format", "tarrowen-store"}, {"version", 1}, {"values", values}};
     // Invalid UTF-8 in a text is replaced rather than failing the whole write.
     std::string data = doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
-
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    fs::path tmp = file_.string() + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        debugLog("store " + file_.string() + ": cannot write: " + std::strerror(errno));
+    std::string error;
+    if (!replaceFile(file_, data, error, beforeRename)) {
+        debugLog("store " + file_.string() + ": " + error);
         return false;
-    }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        debugLog("store " + file_.string() + ": cannot write: " + std::strerror(err));
-        fs::remove(tmp, ec);
-        return false;
-    }
-    if (beforeRename) beforeRename();
-    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-        debugLog("store " + file_.string() + ": cannot replace: " + std::strerror(errno));
-        fs::remove(tmp, ec);
-        return false;
-    }
-    int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     if (log_) log_->add("store flush " + name_);
     return true;

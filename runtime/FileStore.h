@@ -10,10 +10,10 @@
 namespace rt {
 
 // A store kept as one JSON file, <folder>/<name>.json. flush() replaces the file
-// atomically (temporary file, fsync, rename, fsync of the folder), so a kill at
-// any moment leaves the old file or the new one. A file that cannot be read is
-// moved aside under a new name, reported once on the debug console, and the
-// store starts empty.
+// atomically (replaceFile), so a kill at any moment leaves the old file or the
+// new one. A file that cannot be read, is not a store file, or is no plain file
+// of a sane size (a link, a FIFO, a device) is moved aside under a new name,
+// reported once on the debug console, and the store starts empty.
 class FileStore : public MemoryStore {
 public:
     // `log` (optional) hears of each successful flush.

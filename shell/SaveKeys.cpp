@@ -21,7 +21,15 @@ std::optional<int> intIn(const rt::Store& s, const std::string& key, long long l
 
 std::optional<int> storedLanguage(const rt::Store& s, const std::string& key) { return intIn(s, key, 1, 33); }
 
-std::optional<std::string> storedLanguageName(const rt::Store& s) { return s.getText("loc1"); }
+std::optional<std::string> storedLanguageName(const rt::Store& s) {
+    // Only a name the chooser itself shows; anything else (a damaged or planted
+    // text, megabytes long) reads as absent.
+    auto v = s.getText("loc1");
+    if (!v) return std::nullopt;
+    for (std::size_t i = 1; i < Mainclass::larr.size(); ++i)
+        if (*v == Mainclass::larr[i]) return v;
+    return std::nullopt;
+}
 
 std::optional<double> storedSelectCnt(const rt::Store& s) {
     auto v = s.getNumber("selectCnt");

@@ -6,6 +6,7 @@
 
 #include "app/render/Renderer.h"
 #include "app/render/Signature.h"
+#include "runtime/SafeFile.h"
 #include "runtime/Stage.h"
 
 namespace app {
@@ -69,13 +70,19 @@ bool writeArgbPng(const std::uint8_t* pixels, int width, int height, int stride,
                   std::string& error) {
     cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels),
                                                             CAIRO_FORMAT_ARGB32, width, height, stride);
-    cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
+    // Encoded in memory, then written whole like every file of ours.
+    std::string png;
+    auto append = [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_status_t st = cairo_surface_write_to_png_stream(s, append, &png);
     cairo_surface_destroy(s);
     if (st != CAIRO_STATUS_SUCCESS) {
         error = std::string("cannot write ") + file + ": " + cairo_status_to_string(st);
         return false;
     }
-    return true;
+    return rt::replaceFile(file, png, error);
 }
 
 }  // namespace app

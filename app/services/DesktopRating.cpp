@@ -1,9 +1,9 @@
 #include "app/services/DesktopRating.h"
 
-#include <fstream>
-#include <system_error>
+#include <sstream>
 
 #include "runtime/Runtime.h"
+#include "runtime/SafeFile.h"
 
 namespace app {
 
@@ -20,7 +20,19 @@ DesktopRating::DesktopRating(Overlays& overlays, rt::Browser& browser, fs::path 
 }
 
 void DesktopRating::load() {
-    std::ifstream in(file_);
+    std::string data, why;
+    switch (rt::readRegularFile(file_, data, why)) {
+        case rt::ReadResult::Missing: return;
+        case rt::ReadResult::Refused: {
+            std::string error;
+            auto aside = rt::moveAside(file_, error);
+            rt::debugLog("rating: " + file_.string() + " " + why + "; " +
+                         (aside ? "kept as " + aside->string() : "could not be moved aside (" + error + ")"));
+            return;
+        }
+        case rt::ReadResult::Read: break;
+    }
+    std::istringstream in(data);
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("rated=", 0) == 0) ratedVersion_ = line.substr(6);
@@ -29,21 +41,11 @@ void DesktopRating::load() {
 }
 
 void DesktopRating::save() const {
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    fs::path tmp = file_;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!ratedVersion_.empty()) out << "rated=" << ratedVersion_ << "\n";
-        if (never_) out << "never=1\n";
-        if (!out) {
-            rt::debugLog("rating: cannot write " + tmp.string());
-            return;
-        }
-    }
-    fs::rename(tmp, file_, ec);
-    if (ec) rt::debugLog("rating: cannot replace " + file_.string() + ": " + ec.message());
+    std::string data;
+    if (!ratedVersion_.empty()) data += "rated=" + ratedVersion_ + "\n";
+    if (never_) data += "never=1\n";
+    std::string error;
+    if (!rt::replaceFile(file_, data, error)) rt::debugLog("rating: " + error);
 }
 
 void DesktopRating::create(const std::string& appId, const std::string& title, const std::string& message,

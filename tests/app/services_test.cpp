@@ -4,8 +4,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 #include "app/services/DesktopAdverts.h"
@@ -14,6 +19,7 @@
 #include "app/services/DesktopRating.h"
 #include "app/services/Overlays.h"
 #include "runtime/Runtime.h"
+#include "runtime/SafeFile.h"
 #include "runtime/TextField.h"
 #include "tarrowen/Settings.h"
 
@@ -129,6 +135,52 @@ TEST_F(Services, RatingCountsForThisVersionOnly) {
     EXPECT_FALSE(r->ratedThisVersion());
     std::ofstream(dir / "rating-prompt.txt") << "rated=2.1\n";
     EXPECT_TRUE(rating()->ratedThisVersion());
+}
+
+// The prompt's file is one of ours: read only when it is a plain file, written
+// whole through a temporary of its own, never through a link planted beside it.
+TEST_F(Services, RatingFileIsNeverReadOrWrittenThroughWhatWasPlanted) {
+    struct Case {
+        const char* what;
+        const char* at;  // rating-prompt.txt or its temporary
+        bool midRun;     // planted after the prompt read its file
+        std::function<void(const fs::path& at, const fs::path& victim)> plant;
+    } cases[] = {
+        {"temporary linked outside", "rating-prompt.txt.tmp", false,
+         [](const fs::path& a, const fs::path& v) { fs::create_symlink(v, a); }},
+        {"temporary linked outside, mid-run", "rating-prompt.txt.tmp", true,
+         [](const fs::path& a, const fs::path& v) { fs::create_symlink(v, a); }},
+        {"temporary as a dangling link", "rating-prompt.txt.tmp", false,
+         [](const fs::path& a, const fs::path& v) { fs::create_symlink(v.string() + ".new", a); }},
+        {"file linked outside", "rating-prompt.txt", false,
+         [](const fs::path& a, const fs::path& v) { fs::create_symlink(v, a); }},
+        {"file as a FIFO", "rating-prompt.txt", false,
+         [](const fs::path& a, const fs::path&) { ASSERT_EQ(::mkfifo(a.c_str(), 0600), 0); }},
+        {"file linked to /dev/zero", "rating-prompt.txt", false,
+         [](const fs::path& a, const fs::path&) { fs::create_symlink("/dev/zero", a); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "outside");
+        const fs::path victim = dir / "outside" / "victim";
+        std::ofstream(victim) << "rated=2.1\n";
+        if (!c.midRun) c.plant(dir / c.at, victim);
+        ::alarm(20);  // a read that hangs ends the test run
+        auto r = rating();
+        ::alarm(0);
+        EXPECT_FALSE(r->ratedThisVersion()) << c.what;  // the victim's answer is not ours
+        if (c.midRun) c.plant(dir / c.at, victim);
+        r->show("Rate This App", "Please rate my app!");
+        tap(r->panel(), 2);  // never ask again: written
+        std::string written, why;
+        EXPECT_EQ(rt::readRegularFile(dir / "rating-prompt.txt", written, why), rt::ReadResult::Read) << c.what;
+        EXPECT_EQ(written, "never=1\n") << c.what;
+        std::ifstream in(victim);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "rated=2.1\n") << c.what;
+        EXPECT_FALSE(fs::exists(victim.string() + ".new")) << c.what;
+        EXPECT_TRUE(rating()->neverAsk()) << c.what;
+    }
 }
 
 TEST_F(Services, RatingDialogShowsItsTitleMessageAndCaptions) {

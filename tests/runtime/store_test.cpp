@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <ctime>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,7 @@
 
 #include "runtime/FileStore.h"
 #include "runtime/Runtime.h"
+#include "runtime/SafeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -173,4 +178,154 @@ TEST_F(StoreTest, StoreNamesCannotLeaveTheirFolder) {
     rt::FileStores stores(dir);
     rt::Store& a = stores.open("Tarrowen");
     EXPECT_EQ(&a, &stores.open("Tarrowen"));
+}
+
+namespace {
+// What lies at a path, links not followed.
+std::string kindAt(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return "nothing";
+    if (S_ISLNK(st.st_mode)) return "link";
+    if (S_ISFIFO(st.st_mode)) return "fifo";
+    if (S_ISDIR(st.st_mode)) return "folder";
+    if (S_ISREG(st.st_mode)) return "file";
+    return "other";
+}
+}  // namespace
+
+// Whatever stands where the temporary file goes, planted before the run or
+// during it, the flush writes a new plain file of its own and nothing else.
+TEST_F(StoreTest, APlantedTemporaryNeverRedirectsTheFlush) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& tmp, const fs::path& victim)> plant;
+    } cases[] = {
+        {"a link to a file outside", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
+        {"a dangling link", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v.string() + ".new", t); }},
+        {"a hard link to a file outside", [](const fs::path& t, const fs::path& v) { fs::create_hard_link(v, t); }},
+        {"a link to a folder", [](const fs::path& t, const fs::path& v) { fs::create_directory_symlink(v.parent_path(), t); }},
+        {"a FIFO", [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "outside");
+        const fs::path victim = dir / "outside" / "victim";
+        std::ofstream(victim) << "not yours";
+        for (bool midRun : {false, true}) {
+            fs::remove(dir / "Tarrowen.json");
+            if (!midRun) c.plant(dir / "Tarrowen.json.tmp", victim);
+            rt::FileStore s(dir, "Tarrowen");
+            if (midRun) c.plant(dir / "Tarrowen.json.tmp", victim);
+            s.setInt("strloc", 4);
+            ASSERT_TRUE(s.flush()) << c.what << (midRun ? ", mid-run" : "");
+            EXPECT_EQ(read(victim), "not yours") << c.what;
+            EXPECT_FALSE(fs::exists(victim.string() + ".new")) << c.what;
+            EXPECT_EQ(kindAt(dir / "Tarrowen.json"), "file") << c.what;
+            EXPECT_EQ(kindAt(dir / "Tarrowen.json.tmp"), "nothing") << c.what;
+            EXPECT_EQ(rt::FileStore(dir, "Tarrowen").getInt("strloc"), 4) << c.what;
+        }
+    }
+}
+
+TEST_F(StoreTest, AFolderWhereTheTemporaryGoesFailsTheFlushAndKeepsTheFile) {
+    {
+        rt::FileStore s(dir, "Tarrowen");
+        s.setInt("strloc", 3);
+        ASSERT_TRUE(s.flush());
+    }
+    rt::FileStore s(dir, "Tarrowen");
+    fs::create_directories(dir / "Tarrowen.json.tmp" / "inside");
+    s.setInt("strloc", 5);
+    EXPECT_FALSE(s.flush());
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_NE(debug[0].find("Tarrowen.json.tmp"), std::string::npos) << debug[0];
+    EXPECT_EQ(rt::FileStore(dir, "Tarrowen").getInt("strloc"), 3);
+}
+
+// A store that is no plain file of a sane size is not read at all: no hang on a
+// FIFO, no endless read of a device, no link followed. It is moved aside as it
+// is, the game starts empty, and the next flush writes a plain file.
+TEST_F(StoreTest, WhatIsNoPlainStoreFileIsMovedAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> plant;
+        const char* kind;    // what is found moved aside
+        const char* reason;  // in the message
+    } cases[] = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "fifo", "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "link", "symbolic link"},
+        {"a link to a good store elsewhere",
+         [](const fs::path& f) {
+             std::ofstream(f.parent_path() / "elsewhere.json") << R"({"values": {"strloc": {"int": 9}}})";
+             fs::create_symlink(f.parent_path() / "elsewhere.json", f);
+         },
+         "link", "symbolic link"},
+        {"a link to itself", [](const fs::path& f) { fs::create_symlink(f, f); }, "link", "symbolic link"},
+        {"a dangling link", [](const fs::path& f) { fs::create_symlink(f.string() + ".gone", f); }, "link", "symbolic link"},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "x"); }, "folder", "not a regular file"},
+        {"a store of 2 MB",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"values": {"loc1": {"text": ")" << std::string(2 << 20, 'x') << R"("}}})";
+         },
+         "file", "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.plant(dir / "Tarrowen.json");
+        debug.clear();
+        ::alarm(20);  // a read that hangs ends the test run
+        rt::FileStore s(dir, "Tarrowen");
+        ::alarm(0);
+        EXPECT_FALSE(s.has("strloc")) << c.what;
+        EXPECT_FALSE(s.has("loc1")) << c.what;
+        ASSERT_FALSE(s.quarantined().empty()) << c.what;
+        EXPECT_EQ(kindAt(s.quarantined()), c.kind) << c.what;
+        EXPECT_EQ(kindAt(dir / "Tarrowen.json"), "nothing") << c.what;
+        ASSERT_EQ(debug.size(), 1u) << c.what;
+        EXPECT_NE(debug[0].find(c.reason), std::string::npos) << debug[0];
+        s.setInt("strloc", 2);
+        ASSERT_TRUE(s.flush()) << c.what;
+        EXPECT_EQ(kindAt(dir / "Tarrowen.json"), "file") << c.what;
+        EXPECT_EQ(rt::FileStore(dir, "Tarrowen").getInt("strloc"), 2) << c.what;
+    }
+    // Up to the cap a store reads as usual.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string big = R"({"values": {"strloc": {"int": 6}, "pad": {"text": ")";
+    big += std::string(rt::kMaxReadBytes - big.size() - 4, 'x') + R"("}}})";
+    ASSERT_EQ(big.size(), rt::kMaxReadBytes);
+    std::ofstream(dir / "Tarrowen.json") << big;
+    rt::FileStore s(dir, "Tarrowen");
+    EXPECT_EQ(s.getInt("strloc"), 6);
+    EXPECT_TRUE(s.quarantined().empty());
+}
+
+// Files moved aside within one second, and names already taken by anything
+// (a dangling link among them), are never replaced.
+TEST_F(StoreTest, FilesMovedAsideNeverReplaceOneAnother) {
+    fs::create_directories(dir);
+    // Every name the next few seconds could give, taken by links to nowhere.
+    std::vector<fs::path> taken;
+    for (int k = 0; k < 4; ++k) {
+        std::time_t t = std::time(nullptr) + k;
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&t));
+        fs::path p = dir / (std::string("Tarrowen.json.damaged-") + stamp);
+        fs::create_symlink(dir / "nowhere", p);
+        taken.push_back(p);
+    }
+    std::vector<fs::path> asides;
+    for (const char* text : {"{first", "{second", "{third"}) {
+        std::ofstream(dir / "Tarrowen.json") << text;
+        rt::FileStore s(dir, "Tarrowen");
+        ASSERT_FALSE(s.quarantined().empty()) << text;
+        EXPECT_EQ(read(s.quarantined()), text);
+        asides.push_back(s.quarantined());
+    }
+    for (const auto& p : taken) EXPECT_EQ(kindAt(p), "link") << p;
+    for (std::size_t i = 0; i < asides.size(); ++i) EXPECT_EQ(kindAt(asides[i]), "file") << asides[i];
+    EXPECT_NE(asides[0], asides[1]);
+    EXPECT_NE(asides[1], asides[2]);
+    EXPECT_EQ(read(asides[0]), "{first");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/Mainclass.h"
+#include "shell/SaveKeys.h"
 #include "tests/shell/ShellFixture.h"
 
 using SaveStore = ShellFixture;
@@ -64,6 +65,34 @@ TEST_F(SaveStore, DamagedValuesReadAsAbsent) {
         main->incFunc();
         EXPECT_EQ(main->selectCnt, 6) << bad;
     }
+}
+
+TEST(StoredLanguageName, OnlyANameTheChooserShows) {
+    struct Case {
+        std::string stored;
+        bool kept;
+    } cases[] = {
+        {"english", true},  {"français", true},  {"український", true}, {"", false},
+        {"English", false}, {"français ", false}, {"Klingon", false},     {std::string(900000, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        rt::MemoryStore s;
+        s.setText("loc1", c.stored);
+        auto got = shell::storedLanguageName(s);
+        EXPECT_EQ(got.has_value(), c.kept) << c.stored.substr(0, 20);
+        if (got) {
+            EXPECT_EQ(*got, c.stored);
+        }
+    }
+}
+
+TEST_F(SaveStore, AnOverlongLanguageNameLeavesTheChooserOnEnglish) {
+    // Megabytes of it once froze the home screen while it was laid out.
+    store().setText("loc1", std::string(900000, 'x'));
+    start();
+    EXPECT_FALSE(main->loc1);
+    toHome();
+    play("expect combobox.txt text english\n");
 }
 
 TEST_F(SaveStore, CompletionStoresFirstScoresAndOpensLevelSeven) {
