@@ -44,6 +44,15 @@ int usage() {
     return 2;
 }
 
+// A count of milliseconds: a finite number, 0 or more, and nothing else.
+bool parseMs(const char* text, double& ms) {
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (end == text || *end || !std::isfinite(v) || v < 0) return false;
+    ms = v;
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -54,9 +63,10 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--root" && hasValue) o.root = argv[++i];
         else if (a == "--screenshot" && hasValue) o.screenshot = argv[++i];
         else if (a == "--after" && hasValue) {
-            char* end = nullptr;
-            o.afterMs = std::strtod(argv[++i], &end);
-            if (!end || *end || o.afterMs < 0) return false;
+            if (!parseMs(argv[++i], o.afterMs)) {
+                std::cerr << "tarrowen: --after \"" << argv[i] << "\": milliseconds, a finite number of 0 or more\n";
+                return false;
+            }
         } else return false;
     }
     return true;
@@ -88,7 +98,12 @@ int main(int argc, char** argv) {
             opt.saveDir = pref;
             SDL_free(pref);
         } else {
-            opt.saveDir = ".";
+            // Never silently: the player must know where progress goes.
+            std::error_code ec;
+            fs::path here = fs::current_path(ec);
+            opt.saveDir = ec ? "." : here.string();
+            std::cerr << "tarrowen: no data folder for this user (" << SDL_GetError() << "); progress is saved in "
+                      << opt.saveDir << " (choose another with --save-dir DIR)\n";
         }
     }
 

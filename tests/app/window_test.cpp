@@ -2,8 +2,12 @@
 // both drawn by the same renderer.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "PixelProbe.h"
@@ -44,6 +48,38 @@ TEST_F(Shots, WindowStartsShowsTheStageAndQuits) {
                  dir.string() + "'" + fixture() + " --screenshot '" + png.string() + "' --after 500");
     ASSERT_EQ(rc, 0);
     expectShowcase(png, 1147, 659);
+}
+
+// Each of these once ran for ever or was taken as 0: now the program stops at
+// once with a usage error, before any window.
+TEST_F(Shots, AfterTakesOnlyAFiniteCountOfMilliseconds) {
+    for (const char* bad : {"nan", "inf", "-inf", "1e400", "", " ", "-1", "5x", "abc"}) {
+        fs::path err = dir / "err.txt";
+        // Bounded: a value taken for a count would show a window and wait.
+        int rc = run("timeout 10 '" TARROWEN_PROGRAM "' --windowed --save-dir '" + dir.string() + "' --screenshot '" +
+                     (dir / "x.png").string() + "' --after '" + bad + "' 2>'" + err.string() + "'");
+        ASSERT_TRUE(WIFEXITED(rc)) << bad;
+        EXPECT_EQ(WEXITSTATUS(rc), 2) << bad;
+        std::ifstream in(err);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("--after \"" + std::string(bad) + "\": milliseconds"), std::string::npos) << text;
+        EXPECT_FALSE(fs::exists(dir / "x.png")) << bad;
+    }
+}
+
+// With no data folder (no HOME, no XDG_DATA_HOME) the game says where its
+// progress goes rather than leaving it silently in the working folder.
+TEST_F(Shots, WithoutADataFolderTheProgramSaysWhereItSaves) {
+    fs::path png = dir / "out.png", err = dir / "err.txt";
+    int rc = run("cd '" + dir.string() + "' && xvfb-run -a -s '-screen 0 1280x800x24' env -u HOME -u XDG_DATA_HOME '" +
+                 TARROWEN_PROGRAM "' --windowed" + fixture() + " --screenshot '" + png.string() +
+                 "' --after 300 2>'" + err.string() + "'");
+    ASSERT_EQ(rc, 0);
+    std::ifstream in(err);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("progress is saved in " + fs::canonical(dir).string() + " (choose another with --save-dir DIR)"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(Shots, DriverScreenshotCommand) {

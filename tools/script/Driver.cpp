@@ -13,6 +13,11 @@ namespace tool {
 
 namespace {
 
+// One wait or one run of frames plays at most an hour of the game, so a slip of
+// the keyboard cannot keep the driver busy for ever.
+constexpr double kMaxWaitMs = 3600000;
+constexpr double kMaxFrames = 216000;
+
 std::vector<std::string> words(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> w;
@@ -192,10 +197,14 @@ Driver::Result Driver::line(const std::string& raw, int n) {
     std::string why;
 
     if (cmd == "wait") {
-        if (!need(2) || !parseNumber(w[1], a) || a < 0) return usage("wait MS");
+        if (!need(2) || !parseNumber(w[1], a)) return usage("wait MS");
+        if (a < 0 || a > kMaxWaitMs)
+            return fail(n, "wait " + w[1] + ": from 0 to " + fmtNumber(kMaxWaitMs) + " ms at a time", Result::Error);
         rt_.scheduler.advance(a);
     } else if (cmd == "frames") {
-        if (!need(2) || !parseNumber(w[1], a) || a < 0) return usage("frames N");
+        if (!need(2) || !parseNumber(w[1], a)) return usage("frames N");
+        if (a < 0 || a > kMaxFrames || a != std::floor(a))
+            return fail(n, "frames " + w[1] + ": a whole number from 0 to " + fmtNumber(kMaxFrames), Result::Error);
         rt_.scheduler.frames(static_cast<int>(a));
     } else if (cmd == "press" || cmd == "tap") {
         if (!need(2)) return usage(cmd + " PATH");
