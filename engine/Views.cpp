@@ -58,8 +58,11 @@ void Room::backfun() {
 }
 
 void Room::startGame() {
-    show("panel_stop_mc", false);
-    hideOphide();
+    // A panel opened in the 10 ms before this keeps its blockers.
+    if (!panelvar1) {
+        show("panel_stop_mc", false);
+        hideOphide();
+    }
     if (!gamestart) startOnce();
     if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
 }

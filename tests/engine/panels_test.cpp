@@ -43,6 +43,18 @@ TEST_F(Panels, ClosingShowsTheIconAgainAndUncoversTheShell) {
     EXPECT_EQ(f.room->ruleCalls, 1);
 }
 
+TEST_F(Panels, APanelOpenedJustBeforeTheStartOfPlayKeepsItsBlockers) {
+    // Back on the main view, the start of play waits 10 ms; a panel opened
+    // meanwhile must keep the room and the options button covered.
+    f.press(f.room->kid("hit1"));
+    f.press(f.room->kid("back_btn"));
+    f.pressIcon(1);
+    f.rt.scheduler.advance(20);
+    EXPECT_EQ(f.room->panelState(1), engine::Room::PanelState::Open);
+    EXPECT_TRUE(f.shell.ophideClip->visible);
+    EXPECT_TRUE(f.room->kid("panel_stop_mc")->visible);
+}
+
 TEST_F(Panels, WhileOneIsOpenAnotherPanelItemIsOnlySelected) {
     f.pressIcon(1);
     f.rt.scheduler.advance(600);

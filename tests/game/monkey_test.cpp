@@ -1,109 +1,51 @@
-// The whole game under a stream of random input: presses and taps on whatever
-// listens (and anywhere at all), in the middle of tweens and timers, the back key,
-// switching away and back, adverts closed at random. Nothing may crash, and the
-// game must stay on one of its screens.
+// Random play of the whole game (CI's short run; scripts/soak runs it long).
+// Nothing may crash, and after every step the game's invariants hold.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <random>
-#include <set>
-#include <string>
-#include <vector>
+#include "tests/game/Monkey.h"
 
-#include "runtime/FakeServices.h"
-#include "runtime/Runtime.h"
-#include "tools/script/Driver.h"
-#include "tools/script/Game.h"
+namespace fs = std::filesystem;
 
-namespace {
+struct Monkeys : ::testing::TestWithParam<std::tuple<unsigned, bool>> {};
 
-void collectListening(const rt::DisplayObject& o, std::vector<const rt::DisplayObject*>& out) {
-    if (!o.visible) return;
-    if (o.hasListener(rt::EventType::Press) || o.hasListener(rt::EventType::Tap)) out.push_back(&o);
-    if (const rt::Container* c = o.asContainer())
-        for (const auto& k : c->children()) collectListening(*k, out);
-}
-
-struct Monkey {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    std::mt19937 rng;
-
-    explicit Monkey(unsigned seed) : rng(seed) {
-        rt.services = fakes.bundle();
-        tool::registerGame(rt);
-        rt.library.load(tool::gameContent());
-        rt.start(tool::gameRoot());
-        rt.scheduler.runDue();
-    }
-    int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
-
-    void tapSomethingListening(bool releaseToo) {
-        std::vector<const rt::DisplayObject*> targets;
-        collectListening(*rt.stage, targets);
-        if (targets.empty()) return;
-        rt::Rect b = tool::visibleStageBounds(*targets[static_cast<std::size_t>(roll(static_cast<int>(targets.size())))]);
-        if (b.empty()) return;
-        double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        rt.stage->pointerMove(x, y);
-        rt.stage->pointerDown(x, y);
-        rt.scheduler.runDue();
-        if (releaseToo) {
-            rt.stage->pointerUp(x, y);
-            rt.scheduler.runDue();
-        }
-    }
-
-    void step() {
-        int r = roll(100);
-        if (r < 55) {
-            tapSomethingListening(roll(4) != 0);
-        } else if (r < 70) {
-            double x = real(0, 1147), y = real(0, 659);
-            rt.stage->pointerDown(x, y);
-            rt.scheduler.runDue();
-            rt.stage->pointerUp(x + real(-3, 3), y + real(-3, 3));
-        } else if (r < 73) {
-            rt.stage->backKey();
-        } else if (r < 75) {
-            rt.stage->deactivate();
-            rt.scheduler.advance(real(0, 3000));
-            rt.stage->activate();
-        } else if (r < 78) {
-            fakes.advertB.hide();
-            fakes.advertA.hide();
-        } else {
-            // Mostly short waits, so that input lands while tweens and timers run.
-            rt.scheduler.advance(roll(5) == 0 ? real(500, 12000) : real(0, 400));
-        }
-        rt.scheduler.runDue();
-    }
-};
-
-}  // namespace
-
-class Monkeys : public ::testing::TestWithParam<unsigned> {};
-
-TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
-    const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
-    const unsigned seed = GetParam();
-    auto m = std::make_unique<Monkey>(seed);
-    std::set<std::string> seen;
+TEST_P(Monkeys, RandomPlayKeepsTheGamesInvariants) {
+    const auto [seed, steered] = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("tarrowen-monkey-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(seed) + (steered ? "s" : ""));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::unique_ptr<monkey::Monkey> m;
+    monkey::Tally t;
+    bool inLevel = false, optionsOpen = false;
+    std::map<int, bool> panels;
+    std::set<int> held;
     for (int i = 0; i < 2500; ++i) {
-        // "yes" on the quit dialog ends the run: start the game again.
-        if (m->fakes.device.exited) m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
+        // "yes" on the quit dialog ends the run: start the game again on the same save.
+        if (!m || m->fakes.device.exited) {
+            m.reset();
+            m = std::make_unique<monkey::Monkey>(seed * 7919u + static_cast<unsigned>(i), dir);
+            if (steered) {
+                m->backKeyOneIn = 10;
+                m->weight = monkey::towardBuiltLevels;
+            }
+        }
         m->step();
-        auto main = m->rt.mainTimeline();
-        ASSERT_TRUE(main) << "step " << i;
-        std::string label = main->currentLabel();
-        ASSERT_TRUE(screens.count(label)) << "step " << i << ": " << label;
-        seen.insert(label);
-        m->fakes.log.take();
+        ASSERT_EQ(monkey::invariantProblem(*m, dir), "") << "seed " << seed << ", step " << i;
+        monkey::tallyAfterStep(*m, t, inLevel, optionsOpen, panels, held);
     }
-    // The stream must have got somewhere: into a level at least.
-    EXPECT_TRUE(seen.count("addlevel"));
+    // The stream must have got somewhere: into a level at least, and steered,
+    // into the built one.
+    EXPECT_TRUE(t.screens.count("addlevel"));
+    if (steered) {
+        EXPECT_GT(t.roomEvents, 0);
+    }
+    m.reset();
+    fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),
-                         [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys,
+                         ::testing::Combine(::testing::Values(1u, 2u, 3u, 4u), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<unsigned, bool>>& i) {
+                             return "seed" + std::to_string(std::get<0>(i.param)) +
+                                    (std::get<1>(i.param) ? "_steered" : "");
+                         });
