@@ -51,8 +51,6 @@ level2::level2() {
     }
 }
 
-std::filesystem::path level2::contentDir() { return TARROWEN_LEVEL2_CONTENT; }
-
 rt::Clip* level2::clipAt(const std::string& path) const {
     std::istringstream in(path);
     std::string part;

@@ -11,7 +11,6 @@ public:
     level2();
 
     static void registerClasses(rt::ClassRegistry& classes);
-    static std::filesystem::path contentDir();
 
     // Flag families, wider than used.
     std::array<bool, 41> use{};
