@@ -46,7 +46,7 @@ void DialLock::click_fun(rt::Event& e) {
 
     solved_ = true;
     room_ = room->weak_from_this();
-    if (setup_.blocker) room->show("panel_stop_mc", true);
+    if (setup_.blocker) room->block(Room::Block::Lock, true);
     disarm();
     rt::setTimeout(setup_.effectDelay, this, &DialLock::applyEffect);
     if (!setup_.adInEffect) room->interAdFun();
@@ -67,7 +67,7 @@ void DialLock::applyEffect() {
     auto* room = dynamic_cast<Room*>(obj.get());
     // Only the level the solve was made in, and only while it runs.
     if (!room || runningRoom() != room) return;
-    if (setup_.blocker) room->releasePanelStop();
+    if (setup_.blocker) room->block(Room::Block::Lock, false);
     if (setup_.effect) setup_.effect(*room);
     // The flags stand even when the view was left; the jump only from the lock's view.
     if (!setup_.goTo.empty() && room->currentLabel() == setup_.view) room->goView(setup_.goTo);

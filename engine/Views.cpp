@@ -1,5 +1,7 @@
 // Views as labelled frames, hotspots, sub-view buttons, the back stack and the
 // start of play.
+#include <algorithm>
+
 #include "engine/Room.h"
 #include "engine/ShellPort.h"
 #include "runtime/Runtime.h"
@@ -34,7 +36,10 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
     }
 }
 
-void Room::currentbg(const std::string& label) { show("back_btn", label != "bg1" && label != "bg2"); }
+void Room::currentbg(const std::string& label) {
+    bool main = std::find(cfg.mainViews.begin(), cfg.mainViews.end(), label) != cfg.mainViews.end();
+    show("back_btn", !main);
+}
 
 void Room::hitfun(rt::Event& e) {
     int n = numberAfter(e.currentTarget->name, 3);
@@ -58,7 +63,9 @@ void Room::backfun() {
 }
 
 void Room::startGame() {
-    show("panel_stop_mc", false);
+    // A panel still open keeps its blocker.
+    block(Block::Animation, false);
+    block(Block::Lock, false);
     hideOphide();
     if (!gamestart) startOnce();
     if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);

@@ -72,7 +72,7 @@ Paintboard::Paintboard() {
     for (int f = 2; f <= 13; ++f) {
         addFrameScript(f, [this, f] {
             if (f == 2)
-                if (level2* l = lv()) l->show("panel_stop_mc", true);
+                if (level2* l = lv()) l->block(engine::Room::Block::Animation, true);
             stepAfter(200);
         });
     }
@@ -93,7 +93,7 @@ Framee1::Framee1() {
     for (int f = 2; f <= 7; ++f)
         addFrameScript(f, [this, f] {
             if (f == 2)
-                if (level2* l = lv()) l->show("panel_stop_mc", true);
+                if (level2* l = lv()) l->block(engine::Room::Block::Animation, true);
             stepAfter(300);
         });
     addFrameScript(8, [this] {

@@ -11,7 +11,9 @@
 struct TestRoom : engine::Room {
     TestRoom() {
         bg1array = {"", "near"};
-        panelOf = {{1, 1}, {2, 2}};
+        cfg.level = 2;
+        cfg.icons = 20;
+        panelTable = {{.items = {1}, .panel = 1}, {.items = {2}, .panel = 2}};
         addFrameScript(1, [this] {
             mainView("bg1");
             wireTarget(kid("hitstobj1"));
