@@ -216,7 +216,11 @@ protected:
     void showIconAgain(Icon& icon);
     // move_inv's next-arrow rules for one pass.
     virtual void passRules();
+    // The first start of play of the level object: stop_mc and the slot glows,
+    // then beginPlay.
     virtual void startOnce();
+    // The clock, the arrows, the slots' rest positions, the icons wired.
+    void beginPlay();
 
     void setNext(bool on, double offAlpha = 0.5);
     void setPrev(bool on, double offAlpha = 0.5);

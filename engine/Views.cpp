@@ -75,6 +75,10 @@ void Room::startOnce() {
     show("stop_mc", false);
     for (int k = 1; k <= cfg.startGlowSlots; ++k)
         if (Slot* s = pos(k)) s->filters.clear();
+    beginPlay();
+}
+
+void Room::beginPlay() {
     shell().startClock(cfg.level);
     show("nhit", true);
     show("phit", true);
