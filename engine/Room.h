@@ -148,6 +148,16 @@ public:
     bool holdsSlot(int item) const;
 
     // ---- Views ----
+    // The script of the view labelled `label`, run each time it shows. The label
+    // must be one of the level's frames: a label the content lacks stops the
+    // level's building with an error naming both.
+    void view(const std::string& label, std::function<void()> script);
+    // A main view (hotspots of `table`, start of play) and a close view (its back
+    // target) as scripts; `extra` runs after the engine's steps.
+    void mainViewAt(const std::string& label, std::function<void()> extra = {});
+    void closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra = {});
+    // Hotspot tables of views other than the main ones (level 1's "zoom7").
+    std::map<std::string, std::vector<std::string>> hotspotTables;
     void hitfun(rt::Event& e);
     void zsssfun(rt::Event& e);
     void backfun();
@@ -210,6 +220,7 @@ protected:
     void mainView(const std::string& label);
     // Common steps of every other view.
     void closeView(const std::string& label, const std::string& backTarget);
+    void wireHotspots(const std::vector<std::string>& table);
 
     virtual void backAward() {}
     virtual void useRules(int item, int target) { (void)item, (void)target; }

@@ -4,9 +4,34 @@
 
 #include "engine/Room.h"
 #include "engine/ShellPort.h"
+#include "runtime/Library.h"
 #include "runtime/Runtime.h"
 
 namespace engine {
+
+void Room::view(const std::string& label, std::function<void()> script) {
+    int f = frameOf(label);
+    if (f == 0) {
+        const rt::SymbolDef* def = symbol();
+        throw rt::ContentError(def ? def->file : "(no content)", def ? def->name : "",
+                               "labels", "the level's code has a view \"" + label + "\" that the content lacks");
+    }
+    addFrameScript(f, std::move(script));
+}
+
+void Room::mainViewAt(const std::string& label, std::function<void()> extra) {
+    view(label, [this, label, extra = std::move(extra)] {
+        mainView(label);
+        if (extra) extra();
+    });
+}
+
+void Room::closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra) {
+    view(label, [this, label, back, extra = std::move(extra)] {
+        closeView(label, back);
+        if (extra) extra();
+    });
+}
 
 void Room::mainView(const std::string& label) {
     stop();
@@ -14,7 +39,11 @@ void Room::mainView(const std::string& label) {
     rt::setTimeout(10, this, &Room::startGame);
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
-    for (std::size_t k = 1; k < bg1array.size(); ++k) {
+    wireHotspots(bg1array);
+}
+
+void Room::wireHotspots(const std::vector<std::string>& table) {
+    for (std::size_t k = 1; k < table.size(); ++k) {
         auto* hit = kid("hit" + std::to_string(k));
         if (!hit) continue;
         hit->mouseEnabled = true;
@@ -28,6 +57,7 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
     stop();
     currentbg(label);
     backarray.push_back(backTarget);
+    if (auto it = hotspotTables.find(label); it != hotspotTables.end()) wireHotspots(it->second);
     for (const auto& [button, view] : subviews) {
         if (auto* b = kid(button)) {
             b->buttonMode = true;
@@ -42,10 +72,12 @@ void Room::currentbg(const std::string& label) {
 }
 
 void Room::hitfun(rt::Event& e) {
+    auto it = hotspotTables.find(currentLabel());
+    const std::vector<std::string>& table = it != hotspotTables.end() ? it->second : bg1array;
     int n = numberAfter(e.currentTarget->name, 3);
-    if (n < 1 || n >= static_cast<int>(bg1array.size())) return;
-    const std::string& view = bg1array[static_cast<std::size_t>(n)];
-    if (!view.empty()) gotoAndStop(view);
+    if (n < 1 || n >= static_cast<int>(table.size())) return;
+    const std::string& to = table[static_cast<std::size_t>(n)];
+    if (!to.empty()) gotoAndStop(to);
 }
 
 void Room::zsssfun(rt::Event& e) {

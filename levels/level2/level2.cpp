@@ -3,23 +3,6 @@
 #include "engine/ShellPort.h"
 #include "levels/level2/Clips.h"
 
-namespace {
-
-struct View {
-    const char* label;
-    const char* back;  // "" on the main view
-};
-
-// Frame k + 1 is views[k].
-constexpr View views[] = {
-    {"bg1", ""},       {"zoom1", "bg1"},  {"zoom2", "bg1"},  {"zoom3", "bg1"},  {"zoom4", "bg1"},
-    {"zoom5", "bg1"},  {"zoom6", "zoom5"}, {"zoom7", "zoom5"}, {"zoom8", "zoom9"}, {"zoom9", "bg1"},
-    {"zoom10", "bg1"}, {"zoom12", "bg1"}, {"zoom13", "zoom12"}, {"zoom14", "bg1"}, {"zoom15", "bg1"},
-    {"zoom16", "bg1"}, {"zoom17", "bg1"}, {"zoom21", "bg1"}, {"zoom50", "bg1"}, {"zoom51", "zoom50"},
-};
-
-}  // namespace
-
 namespace l2 {
 level2* lv() { return engine::runningLevelAs<level2>(); }
 }  // namespace l2
@@ -51,19 +34,23 @@ level2::level2() {
                               .keep = [k](engine::Room& r) { return !r.th[static_cast<std::size_t>(k + 11)]; },
                               .dropped = &fr[static_cast<std::size_t>(k - 5)]});
 
-    addFrameScript(1, this, &level2::bg1);
-    for (int f = 2; f <= 20; ++f) {
-        const View& v = views[f - 1];
-        addFrameScript(f, [this, v, f] {
-            closeView(v.label, v.back);
-            if (f >= 2 && f <= 5) piece(18 + f);
-            else if (f == 6) zoom5();
-            else if (f == 10) zoom9();
-            else if (f == 11) zoom10();
-            else if (f == 12) zoom12();
-            else if (f == 14) zoom14();
-        });
-    }
+    view("bg1", [this] { bg1(); });
+    // Each close view with its back target and what it wires of its own.
+    closeViewAt("zoom1", "bg1", [this] { piece(20); });
+    closeViewAt("zoom2", "bg1", [this] { piece(21); });
+    closeViewAt("zoom3", "bg1", [this] { piece(22); });
+    closeViewAt("zoom4", "bg1", [this] { piece(23); });
+    closeViewAt("zoom5", "bg1", [this] { zoom5(); });
+    closeViewAt("zoom6", "zoom5");
+    closeViewAt("zoom7", "zoom5");
+    closeViewAt("zoom8", "zoom9");
+    closeViewAt("zoom9", "bg1", [this] { zoom9(); });
+    closeViewAt("zoom10", "bg1", [this] { zoom10(); });
+    closeViewAt("zoom12", "bg1", [this] { zoom12(); });
+    closeViewAt("zoom13", "zoom12");
+    closeViewAt("zoom14", "bg1", [this] { zoom14(); });
+    for (const char* v : {"zoom15", "zoom16", "zoom17", "zoom21", "zoom50"}) closeViewAt(v, "bg1");
+    closeViewAt("zoom51", "zoom50");
 }
 
 void level2::bg1() {

@@ -95,3 +95,26 @@ TEST(State, ScriptsReadFlagsAndCounters) {
 }
 
 }  // namespace
+
+namespace {
+struct StrayView : TestRoom {
+    StrayView() { view("zoom99", [] {}); }
+};
+}  // namespace
+
+TEST(Views, AViewTheContentLacksStopsTheBuildingNamingBoth) {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    rt.services = fakes.bundle();
+    engine::registerClasses(rt.classes);
+    rt.classes.add<StrayView>("TestRoom");
+    rt.library.loadText(testRoomContent(), "room.clips.json");
+    try {
+        rt.library.create("Room");
+        ADD_FAILURE() << "no error";
+    } catch (const rt::ContentError& e) {
+        EXPECT_EQ(e.file, "room.clips.json");
+        EXPECT_EQ(e.symbol, "Room");
+        EXPECT_NE(std::string(e.what()).find("\"zoom99\""), std::string::npos) << e.what();
+    }
+}
