@@ -20,6 +20,9 @@ void TileLock::arm(rt::Container& holder, Room& room) {
     holder_ = holder.weak_from_this();
     room_ = room.weak_from_this();
     protocol_.armed = true;
+    // A new visit starts its streak afresh: a count carried from an earlier
+    // visit would open the lock on tiles that do not show the answer.
+    count = 0;
     for (int i = 1; i <= setup_.tiles; ++i) {
         rt::Clip* t = tileOf(&holder, setup_.letter, i);
         if (!t) continue;

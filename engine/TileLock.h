@@ -26,14 +26,14 @@ struct TileLockSetup {
     LockSetup lock;
 };
 
-// Kept by its owner: the level (level 1: the counter outlives the view's
-// visits) or a widget built with its view (level 4: it starts at 0).
+// Kept by its owner: the level (level 1, its tiles on the level's views) or a
+// widget built with its view (level 4).
 class TileLock {
 public:
     explicit TileLock(TileLockSetup setup) : setup_(std::move(setup)), protocol_(setup_.lock) {}
 
     // The tiles in `holder` take presses from now on (the view's script, or
-    // a widget after its delay). The counter is kept.
+    // a widget after its delay); the streak counter starts at 0.
     void arm(rt::Container& holder, Room& room);
     void press(rt::Event& e);
 

@@ -187,16 +187,16 @@ TEST_F(Tiles, TheGateSetAfterTheAnswerNeedsATileStepsAllRound) {
     EXPECT_EQ(f.shell.count("interAdFun"), 0);
 }
 
-TEST_F(Tiles, TheCounterOutlivesTheVisit) {
+TEST_F(Tiles, ANewVisitStartsTheStreakAfresh) {
     // Tiles on 1, 3: tile 2 matches, the counter ends at 1.
     press(2, 2);
     EXPECT_EQ(lock.count, 1);
     f.room->th[40] = true;
     visit();  // fresh tiles on 1, 1
-    // Tile 1 on its answer brings the carried counter to 2 at once, although
-    // tile 2 shows face 1 now.
+    // Tile 1 on its answer, tile 2 not: a carried count would open it here.
     press(1);
-    EXPECT_TRUE(lock.solved());
+    EXPECT_FALSE(lock.solved());
+    EXPECT_EQ(lock.count, 0);
 }
 
 TEST(TileGate, AGateOnEveryMatchCountsTilesAsMismatchesWithoutIt) {
