@@ -31,6 +31,7 @@ struct Game {
         rt.services = fakes.bundle();
         engine::setShellPort(&shell);
         shell::registerClasses(rt.classes);
+        engine::registerClasses(rt.classes);
         level2::registerClasses(rt.classes);
         levels::mountContent(rt.library, rt::dataDir() / "content");
         rt.library.loadAll();

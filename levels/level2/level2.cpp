@@ -124,7 +124,6 @@ void level2::freefun3() { freeOnce(14, open[4], {2}); }
 void level2::freefun5() { freeOnce(8, open[11], {10, 3, 4, 5, 12}); }
 
 void level2::registerClasses(rt::ClassRegistry& classes) {
-    engine::registerClasses(classes);
     classes.add<level2>("level2");
     l2::registerClips(classes);
 }
