@@ -68,14 +68,14 @@ public:
 
     // A close-up panel: the items whose icons open it, and what happens around it.
     struct PanelRow {
-        std::vector<int> items;
+        std::vector<int> items{};
         int panel = 0;                                   // panel<k> / close<k>
-        std::function<bool(Room&)> canOpen;              // besides no panel open
-        std::function<void(Room&)> onOpen;               // after it is set to open
-        std::function<void(Room&, Icon&)> onClose;       // frame syncs of the close
+        std::function<bool(Room&)> canOpen{};              // besides no panel open
+        std::function<void(Room&)> onOpen{};               // after it is set to open
+        std::function<void(Room&, Icon&)> onClose{};       // frame syncs of the close
         // The icon comes back while this holds (default: always); otherwise the
         // item leaves the bar, once, marked by `dropped`.
-        std::function<bool(Room&)> keep;
+        std::function<bool(Room&)> keep{};
         bool* dropped = nullptr;
     };
 
@@ -210,10 +210,13 @@ public:
     // Named state for scripts: th<N>, g<N>, fr<N>, the bar's counters, and the
     // families a level adds with stateFamily.
     bool readState(const std::string& name, std::string& value) const override;
+    // The flag a name gives ("open4", "th12"), or nullptr: content names flags
+    // in the props of the engine's clip families.
+    bool* flagNamed(const std::string& name);
 
 protected:
     template <std::size_t N>
-    void stateFamily(const std::string& prefix, const std::array<bool, N>& flags) {
+    void stateFamily(const std::string& prefix, std::array<bool, N>& flags) {
         families_[prefix] = {flags.data(), N};
     }
     // Frame script of a main view: stop, start of play, arrows, hotspots.
@@ -252,7 +255,7 @@ private:
     std::map<int, int> openedBy_;  // panel -> the item that opened it
     std::set<Block> blocks_;
     bool exitStarted_ = false;
-    std::map<std::string, std::pair<const bool*, std::size_t>> families_;
+    std::map<std::string, std::pair<bool*, std::size_t>> families_;
 };
 
 }  // namespace engine
