@@ -29,9 +29,9 @@ RsvgHandle* Pictures::handle(const std::string& file) {
     return h;
 }
 
-cairo_surface_t* Pictures::get(const std::string& file, int w, int h) {
+cairo_surface_t* Pictures::get(const std::string& file, const std::string& id, int w, int h) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return nullptr;
-    auto key = std::make_tuple(file, w, h);
+    auto key = std::make_tuple(file + "#" + id, w, h);
     if (auto it = images_.find(key); it != images_.end()) {
         it->second.used = true;
         return it->second.surface;
@@ -40,16 +40,16 @@ cairo_surface_t* Pictures::get(const std::string& file, int w, int h) {
     if (!svg) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
-    // The picture fills its authored box, as the content gives both sizes.
+    // The picture fills its authored box, as the content gives both sizes. One
+    // element (a frame of a clip) is drawn where it stands in the whole picture.
     gdouble iw = 0, ih = 0;
+    RsvgRectangle box{0, 0, static_cast<double>(w), static_cast<double>(h)};
     if (rsvg_handle_get_intrinsic_size_in_pixels(svg, &iw, &ih) && iw > 0 && ih > 0) {
         cairo_scale(cr, w / iw, h / ih);
-        RsvgRectangle box{0, 0, iw, ih};
-        rsvg_handle_render_document(svg, cr, &box, nullptr);
-    } else {
-        RsvgRectangle box{0, 0, static_cast<double>(w), static_cast<double>(h)};
-        rsvg_handle_render_document(svg, cr, &box, nullptr);
+        box = RsvgRectangle{0, 0, iw, ih};
     }
+    if (id.empty()) rsvg_handle_render_document(svg, cr, &box, nullptr);
+    else rsvg_handle_render_layer(svg, cr, ("#" + id).c_str(), &box, nullptr);
     cairo_destroy(cr);
     images_[key] = Entry{s, true};
     bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;

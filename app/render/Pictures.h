@@ -19,9 +19,10 @@ public:
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
-    // The picture at w x h device pixels, or nullptr when the file cannot be read
-    // (reported once on the debug console).
-    cairo_surface_t* get(const std::string& file, int w, int h);
+    // The picture (or its element `id`, "" for all of it) at w x h device
+    // pixels, or nullptr when the file cannot be read (reported once on the
+    // debug console).
+    cairo_surface_t* get(const std::string& file, const std::string& id, int w, int h);
 
     // Drops rasterisations not asked for since the last call, once the cache
     // holds more than its budget.

@@ -270,7 +270,7 @@ void Renderer::drawPicture(cairo_t* cr, const rt::ShapePrimitive& p, double a) {
         int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
         int w = static_cast<int>(std::lround(x0 + p.w * m.xx)) - left;
         int h = static_cast<int>(std::lround(y0 + p.h * m.yy)) - top;
-        cairo_surface_t* img = pictures_->get(p.svgFile, w, h);
+        cairo_surface_t* img = pictures_->get(p.svgFile, p.svgId, w, h);
         if (!img) return;
         cairo_identity_matrix(cr);
         cairo_set_source_surface(cr, img, left, top);
@@ -287,7 +287,7 @@ void Renderer::drawPicture(cairo_t* cr, const rt::ShapePrimitive& p, double a) {
     }
     int w = static_cast<int>(std::lround(p.w * std::hypot(m.xx, m.yx)));
     int h = static_cast<int>(std::lround(p.h * std::hypot(m.xy, m.yy)));
-    cairo_surface_t* img = pictures_->get(p.svgFile, w, h);
+    cairo_surface_t* img = pictures_->get(p.svgFile, p.svgId, w, h);
     if (!img) return;
     cairo_translate(cr, p.x, p.y);
     cairo_scale(cr, p.w / w, p.h / h);
