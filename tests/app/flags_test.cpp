@@ -65,7 +65,7 @@ const FlagCase kFlags[] = {
 TEST(Flags, EachLabelShowsItsCountrysFlag) {
     rt::Runtime rt;
     tool::registerGame(rt);
-    rt.library.load(tool::gameContent());
+    tool::mountGame(rt.library);
     app::Canvas canvas(1147, 659);
     const double scale = 6;
     std::set<std::vector<std::uint32_t>> seen;

@@ -51,7 +51,7 @@ struct Game {
     explicit Game(int language) {
         rt.services = fakes.bundle();
         tool::registerGame(rt);
-        rt.library.load(tool::gameContent());
+        tool::mountGame(rt.library);
         fakes.stores.open("Tarrowen").setInt("strloc", language);
         rt.start(tool::gameRoot());
         rt.scheduler.runDue();
