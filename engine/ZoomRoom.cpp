@@ -34,6 +34,7 @@ ZoomRoom::Frame ZoomRoom::pcenterOnk2(rt::DisplayObject& clip, const rt::Point* 
 }
 
 void ZoomRoom::roomView() {
+    verifyOnce();
     pknumm = 3;
     stop();
     rt::setTimeout(0, this, &ZoomRoom::startGame);
