@@ -230,6 +230,8 @@ protected:
     // Common steps of every other view.
     void closeView(const std::string& label, const std::string& backTarget);
     void wireHotspots(const std::vector<std::string>& table);
+    // A hotspot made to take presses, it and its children; nullptr when absent.
+    rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
     virtual void useRules(int item, int target) { (void)item, (void)target; }
@@ -254,6 +256,7 @@ private:
     void exitStep(std::size_t step);
     void endJump();
     void layoutPage();
+    void restFrom(int first, int shift);
     void checkoutPerPage();
     void movenextPerPage();
     void moveprevPerPage();

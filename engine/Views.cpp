@@ -80,12 +80,7 @@ void Room::mainView(const std::string& label) {
 
 void Room::wireHotspots(const std::vector<std::string>& table) {
     for (std::size_t k = 1; k < table.size(); ++k) {
-        auto* hit = kid("hit" + std::to_string(k));
-        if (!hit) continue;
-        hit->mouseEnabled = true;
-        if (auto* c = hit->asContainer()) c->mouseChildren = true;
-        hit->buttonMode = true;
-        hit->on(rt::EventType::Press, this, &Room::hitfun);
+        if (auto* hit = armHotspot("hit" + std::to_string(k))) hit->on(rt::EventType::Press, this, &Room::hitfun);
     }
 }
 
@@ -100,6 +95,15 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
             b->on(rt::EventType::Tap, this, &Room::zsssfun);
         }
     }
+}
+
+rt::DisplayObject* Room::armHotspot(const std::string& name) {
+    auto* hit = kid(name);
+    if (!hit) return nullptr;
+    hit->mouseEnabled = true;
+    if (auto* c = hit->asContainer()) c->mouseChildren = true;
+    hit->buttonMode = true;
+    return hit;
 }
 
 void Room::currentbg(const std::string& label) {
