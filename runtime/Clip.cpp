@@ -15,6 +15,7 @@ Clip::Clip() {
     // The behaviour's constructor sees its instance name and authored state.
     if (ctx.placement) applyPlacement(*this, *ctx.placement);
     if (!def_ || !lib_) return;
+    clipRect = def_->clip;
     placed_.resize(def_->placements.size());
     for (std::size_t i = 0; i < def_->placements.size(); ++i)
         if (def_->placements[i].spans(1)) buildPlacement(i);

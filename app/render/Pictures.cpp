@@ -2,74 +2,282 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/Runtime.h"
 
 namespace app {
 
 namespace {
-constexpr std::size_t kBudget = 96u << 20;
+
+// A raster more than this many times coarser than the screen wants is
+// replaced while a picture moves.
+constexpr double kCoarse = 3;
+// A picture is rasterised whole while it has at most this many pixels (a
+// full-stage picture at twice the screen's size), else only where it shows.
+constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
+constexpr int kMaxSide = 8192;
+
+rt::Matrix matrixOf(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return rt::Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
 }
+
+void setMatrix(cairo_t* cr, const rt::Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+double resolution(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+rt::Matrix translation(double x, double y) { return rt::Matrix{1, 0, 0, 1, x, y}; }
+rt::Matrix scaling(double x, double y) { return rt::Matrix{x, 0, 0, y, 0, 0}; }
+
+IRect boxOf(const rt::Rect& r) {
+    auto clampi = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+    if (r.empty()) return IRect{};
+    return IRect{clampi(std::floor(r.x)), clampi(std::floor(r.y)), clampi(std::ceil(r.right())),
+                 clampi(std::ceil(r.bottom()))};
+}
+
+}  // namespace
 
 Pictures::~Pictures() {
-    for (auto& [key, e] : images_) cairo_surface_destroy(e.surface);
-    for (auto& [file, h] : handles_)
-        if (h) g_object_unref(h);
+    for (auto& r : rasters_) cairo_surface_destroy(r.surface);
+    for (auto& [file, f] : files_)
+        if (f.handle) g_object_unref(f.handle);
 }
 
-RsvgHandle* Pictures::handle(const std::string& file) {
-    auto it = handles_.find(file);
-    if (it != handles_.end()) return it->second;
+Pictures::File* Pictures::open(const std::string& file) {
+    auto it = files_.find(file);
+    if (it != files_.end()) return it->second.handle ? &it->second : nullptr;
+    File f;
     GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
-    if (!h) {
+    f.handle = rsvg_handle_new_from_file(file.c_str(), &err);
+    if (!f.handle) {
         rt::debugLog("picture " + file + " cannot be read: " + (err ? err->message : "unknown error"));
         if (err) g_error_free(err);
+    } else {
+        gdouble iw = 0, ih = 0;
+        if (rsvg_handle_get_intrinsic_size_in_pixels(f.handle, &iw, &ih) && iw > 0 && ih > 0) {
+            f.width = iw;
+            f.height = ih;
+        }
     }
-    handles_[file] = h;
-    return h;
+    File& kept = files_[file] = f;
+    return kept.handle ? &kept : nullptr;
 }
 
-cairo_surface_t* Pictures::get(const std::string& file, int w, int h) {
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return nullptr;
-    auto key = std::make_tuple(file, w, h);
-    if (auto it = images_.find(key); it != images_.end()) {
-        it->second.used = true;
-        return it->second.surface;
+Pictures::Raster* Pictures::findWhole(const std::string& file, int w, int h) {
+    for (auto& r : rasters_)
+        if (r.whole && r.w == w && r.h == h && r.file == file) return &r;
+    return nullptr;
+}
+
+Pictures::Raster* Pictures::findWindow(const std::string& file, const rt::Matrix& toDevice, const IRect& v) {
+    rt::Matrix want = translation(-v.x0, -v.y0) * toDevice;
+    for (auto& r : rasters_) {
+        if (r.whole || r.w != v.width() || r.h != v.height() || r.file != file) continue;
+        const rt::Matrix& m = r.toRaster;
+        if (m.a == want.a && m.b == want.b && m.c == want.c && m.d == want.d && m.tx == want.tx && m.ty == want.ty)
+            return &r;
     }
-    RsvgHandle* svg = handle(file);
-    if (!svg) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    // The picture fills its authored box, as the content gives both sizes.
-    gdouble iw = 0, ih = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(svg, &iw, &ih) && iw > 0 && ih > 0) {
-        cairo_scale(cr, w / iw, h / ih);
-        RsvgRectangle box{0, 0, iw, ih};
-        rsvg_handle_render_document(svg, cr, &box, nullptr);
-    } else {
-        RsvgRectangle box{0, 0, static_cast<double>(w), static_cast<double>(h)};
-        rsvg_handle_render_document(svg, cr, &box, nullptr);
+    return nullptr;
+}
+
+Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v) {
+    rt::Matrix fromDevice = toDevice.inverse();
+    double want = resolution(toDevice);
+    Raster* best = nullptr;
+    double bestScore = 0;
+    for (auto& r : rasters_) {
+        if (r.file != file) continue;
+        if (!r.whole) {
+            rt::Rect need = (r.toRaster * fromDevice).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
+            if (need.x < -0.5 || need.y < -0.5 || need.right() > r.w + 0.5 || need.bottom() > r.h + 0.5) continue;
+        }
+        double score = std::abs(std::log(resolution(r.toRaster) / want));
+        if (!best || score < bestScore) best = &r, bestScore = score;
     }
+    return best;
+}
+
+Pictures::Raster* Pictures::rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w,
+                                      int h, bool whole, bool moving) {
+    Raster r;
+    r.file = file;
+    r.toRaster = toRaster;
+    r.w = w;
+    r.h = h;
+    r.cover = IRect{0, 0, w, h};
+    r.whole = whole;
+    r.moving = moving;
+    r.lastUse = frame_;
+    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(r.surface);
+    setMatrix(cr, toRaster);
+    RsvgRectangle box{0, 0, f.width, f.height};
+    rsvg_handle_render_document(f.handle, cr, &box, nullptr);
     cairo_destroy(cr);
-    images_[key] = Entry{s, true};
-    bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    return s;
+    cairo_surface_flush(r.surface);
+    ++rasterisations_;
+    bytes_ += r.bytes();
+    rasters_.push_front(std::move(r));
+    return &rasters_.front();
+}
+
+void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha,
+                    bool exact) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, v.x0, v.y0, v.width(), v.height());
+    cairo_clip(cr);
+    rt::Matrix m = r.toRaster * toDevice.inverse();  // device to raster
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    bool aligned = near(m.a, 1) && near(m.d, 1) && near(m.b, 0) && near(m.c, 0) && near(m.tx, std::round(m.tx)) &&
+                   near(m.ty, std::round(m.ty));
+    if (exact && aligned) {
+        // Pixel for pixel: a plain copy.
+        cairo_set_source_surface(cr, r.surface, -std::round(m.tx), -std::round(m.ty));
+    } else {
+        // Through the transform, and no further than the raster reaches.
+        setMatrix(cr, m.inverse());
+        cairo_rectangle(cr, 0, 0, r.w, r.h);
+        cairo_clip(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, r.surface, 0, 0);
+        cairo_pattern_t* p = cairo_get_source(cr);
+        cairo_matrix_t pm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_pattern_set_matrix(p, &pm);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    }
+    if (alpha >= 1) cairo_paint(cr);
+    else cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
+                    bool settled) {
+    File* f = open(file);
+    if (!f || box.width <= 0 || box.height <= 0) return;
+    double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
+    if (f->width <= 0) f->width = iw, f->height = ih;
+    rt::Matrix user = matrixOf(cr);
+    rt::Matrix toDevice = user * translation(box.x, box.y) * scaling(box.width / iw, box.height / ih);
+    if (!toDevice.invertible()) return;
+    IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, iw, ih))).intersection(visible);
+    if (v.empty()) return;
+
+    // The size it would have rasterised whole.
+    bool axisAligned = user.b == 0 && user.c == 0 && user.a > 0 && user.d > 0;
+    int left = 0, top = 0, w, h;
+    if (axisAligned) {
+        // Snapped to whole device pixels, the whole raster is a straight copy.
+        double x0 = user.tx + box.x * user.a, y0 = user.ty + box.y * user.d;
+        double x1 = x0 + box.width * user.a, y1 = y0 + box.height * user.d;
+        if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) > 1e8) return;
+        left = static_cast<int>(std::lround(x0));
+        top = static_cast<int>(std::lround(y0));
+        w = static_cast<int>(std::lround(x1)) - left;
+        h = static_cast<int>(std::lround(y1)) - top;
+    } else {
+        w = static_cast<int>(std::min(1e8, std::round(box.width * std::hypot(user.a, user.b))));
+        h = static_cast<int>(std::min(1e8, std::round(box.height * std::hypot(user.c, user.d))));
+    }
+    bool wholeFits = w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide &&
+                     static_cast<std::int64_t>(w) * h <= kWholePixels;
+    auto wholeToDevice = [&] {
+        // Where the whole raster lands: its pixel grid on the device's.
+        if (!axisAligned) return toDevice;
+        return translation(left, top) * scaling(static_cast<double>(w) / iw, static_cast<double>(h) / ih);
+    };
+    auto draw = [&](Raster& r, const rt::Matrix& to, bool exact) {
+        r.lastUse = frame_;
+        blit(cr, r, to, v, alpha, exact);
+    };
+
+    if (wholeFits) {
+        // Settled, or moving at a size already kept (a picture that only moves).
+        Raster* r = findWhole(file, w, h);
+        if (!r && settled) r = rasterise(file, *f, scaling(w / iw, h / ih), w, h, true, false);
+        if (r) {
+            rt::Matrix to = wholeToDevice();
+            if (axisAligned) v = v.intersection(IRect{left, top, left + w, top + h});
+            draw(*r, to, true);
+            return;
+        }
+    } else if (settled) {
+        Raster* r = findWindow(file, toDevice, v);
+        if (!r) r = rasterise(file, *f, translation(-v.x0, -v.y0) * toDevice, v.width(), v.height(), false, false);
+        draw(*r, toDevice, true);
+        return;
+    }
+
+    // Moving at a new size (a zoom): drawn from the nearest kept raster.
+    double want = resolution(toDevice);
+    Raster* cover = nearest(file, toDevice, v);
+    if (!cover) {
+        // Nothing kept covers it: the whole picture at no more than the screen's size.
+        double fit = std::min(1.0, std::sqrt(static_cast<double>(visible.area()) / (want * want * iw * ih)));
+        int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
+        int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
+        cover = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
+    }
+    if (resolution(cover->toRaster) * kCoarse >= want) {
+        draw(*cover, toDevice, false);
+        return;
+    }
+    // Too coarse: a finer raster of part of it over the coarse one, or a new
+    // raster of what shows at this size.
+    Raster* finer = nullptr;
+    for (auto& r : rasters_) {
+        double res = resolution(r.toRaster);
+        if (r.file == file && &r != cover && res * kCoarse >= want && res <= want * 1.5 &&
+            (!finer || res > resolution(finer->toRaster)))
+            finer = &r;
+    }
+    if (finer) {
+        draw(*cover, toDevice, false);
+        draw(*finer, toDevice, false);
+        return;
+    }
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (it->moving && it->file == file) {
+            bytes_ -= it->bytes();
+            cairo_surface_destroy(it->surface);
+            it = rasters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Raster* r = rasterise(file, *f, translation(-v.x0, -v.y0) * toDevice, v.width(), v.height(), false, true);
+    draw(*r, toDevice, true);
 }
 
 void Pictures::endFrame() {
-    bool over = bytes_ > kBudget;
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (over && !it->second.used) {
-            int w = cairo_image_surface_get_width(it->second.surface);
-            int h = cairo_image_surface_get_height(it->second.surface);
-            bytes_ -= static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-            cairo_surface_destroy(it->second.surface);
-            it = images_.erase(it);
-            continue;
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (it->moving && it->lastUse != frame_) {
+            bytes_ -= it->bytes();
+            cairo_surface_destroy(it->surface);
+            it = rasters_.erase(it);
+        } else {
+            ++it;
         }
-        it->second.used = false;
-        ++it;
     }
+    while (bytes_ > kBudget) {
+        // The raster drawn longest ago, unless it was drawn this frame.
+        auto oldest = rasters_.end();
+        for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+            if (it->lastUse != frame_ && (oldest == rasters_.end() || it->lastUse < oldest->lastUse)) oldest = it;
+        if (oldest == rasters_.end()) break;
+        bytes_ -= oldest->bytes();
+        cairo_surface_destroy(oldest->surface);
+        rasters_.erase(oldest);
+    }
+    ++frame_;
 }
 
 }  // namespace app
