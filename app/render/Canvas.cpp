@@ -62,7 +62,8 @@ void Canvas::paint(std::span<const rt::DisplayObject* const> layers, bool everyt
     ++redraws_;
 }
 
-std::size_t Canvas::cacheBytes() const { return renderer_->pictureBytes() + renderer_->layerBytes(); }
+std::size_t Canvas::pictureBytes() const { return renderer_->pictureBytes(); }
+std::size_t Canvas::layerBytes() const { return renderer_->layerBytes(); }
 
 int Canvas::stride() const { return cairo_image_surface_get_stride(surface_->image); }
 

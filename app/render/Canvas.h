@@ -48,7 +48,9 @@ public:
     void takeDamage() { damage_.clear(); }
     // The boxes the last update drew, and their pixels in all.
     const Region& lastDrawn() const { return drawn_; }
-    std::size_t cacheBytes() const;
+    // Memory of the kept rasters: of pictures, and of moving containers.
+    std::size_t pictureBytes() const;
+    std::size_t layerBytes() const;
 
     bool writePng(const std::string& file, std::string& error) const;
 

@@ -165,7 +165,7 @@ Renderer::Visit Renderer::visit(const rt::DisplayObject& o, const rt::Matrix& pa
 
         // A container that only moves or fades, its content the same: from the
         // second such frame on, one raster composited where it now stands.
-        bool moved = h.seen + 1 == frame_ && h.content == out.content && sameLinear(h.m, m) &&
+        bool moved = h.seen != 0 && h.seen + 1 == frame_ && h.content == out.content && sameLinear(h.m, m) &&
                      (h.m.tx != m.tx || h.m.ty != m.ty || h.alpha != a);
         h.moving = moved ? h.moving + 1 : 0;
         bool cached = false;
@@ -266,7 +266,7 @@ void Renderer::leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix
     if (box.empty()) return;
     // A picture whose transform changed since the frame before is moving (a
     // zoom): it may be drawn from a raster of another size meanwhile.
-    bool settled = !picture || h.seen + 1 != frame_ || same(h.m, m);
+    bool settled = !picture || h.seen == 0 || h.seen + 1 != frame_ || same(h.m, m);
     std::uint64_t clipKey = clip >= 0 ? (*clips_)[static_cast<std::size_t>(clip)].key : 0;
     std::uint64_t key = Hash{}.add(out.content).add(m).add(a).add(clipKey).add(static_cast<std::uint64_t>(settled)).h;
     items_->push_back(Item{Item::Leaf, 0, settled, &o, nullptr, m, a, clip, box, key});

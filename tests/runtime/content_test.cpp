@@ -86,6 +86,9 @@ TEST_F(Content, BrokenContentNamesFileSymbolAndFieldAndLoadsNothing) {
         {R"({"symbols": {"A": {"text": {"size": "big"}}}})", "A", "text.size", "must be a number"},
         {R"({"symbols": {"A": {"children": [{"shape": {"rect": [0,0,1,1]}, "text": "x"}]}}})", "A", "children[0]",
          "exactly one of"},
+        {R"({"symbols": {"A": {"clip": [0, 0, 10], "children": []}}})", "A", "clip", "list of 4 numbers"},
+        {R"({"symbols": {"A": {"clip": [0, 0, -10, 10]}}})", "A", "clip", "negative size"},
+        {R"({"symbols": {"A": {"clip": [0, 0, 10, 10], "shape": {"rect": [0, 0, 1, 1]}}}})", "A", "", "a shape or a text"},
     };
     for (const auto& c : cases) {
         rt::Runtime fresh;
