@@ -18,6 +18,7 @@ constexpr double kCoarse = 3;
 // full-stage picture at twice the screen's size), else only where it shows.
 constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
 constexpr int kMaxSide = 8192;
+constexpr double kMaxDrawn = 30000;
 
 rt::Matrix matrixOf(cairo_t* cr) {
     cairo_matrix_t m;
@@ -76,13 +77,31 @@ Pictures::Raster* Pictures::findWhole(const std::string& file, int w, int h) {
     return nullptr;
 }
 
-Pictures::Raster* Pictures::findWindow(const std::string& file, const rt::Matrix& toDevice, const IRect& v) {
-    rt::Matrix want = translation(-v.x0, -v.y0) * toDevice;
+Pictures::Window Pictures::windowOf(const File& f, const rt::Matrix& toDevice, const IRect& v) {
+    // The drawing library takes pictures up to a size (about 2^15 pixels
+    // across); past it the part that shows is rasterised coarser and scaled.
+    rt::Rect whole = toDevice.apply(rt::Rect::of(0, 0, f.width, f.height));
+    double k = std::min(1.0, kMaxDrawn / std::max(whole.width, whole.height));
+    Window w;
+    w.toRaster = translation(-v.x0, -v.y0) * toDevice;
+    w.w = v.width();
+    w.h = v.height();
+    if (k < 1) {
+        w.toRaster = scaling(k, k) * w.toRaster;
+        w.w = std::max(1, static_cast<int>(std::ceil(v.width() * k)));
+        w.h = std::max(1, static_cast<int>(std::ceil(v.height() * k)));
+    }
+    return w;
+}
+
+Pictures::Raster* Pictures::findWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
+                                       const IRect& v) {
+    Window want = windowOf(f, toDevice, v);
     for (auto& r : rasters_) {
-        if (r.whole || r.w != v.width() || r.h != v.height() || r.file != file) continue;
+        if (r.whole || r.w != want.w || r.h != want.h || r.file != file) continue;
         const rt::Matrix& m = r.toRaster;
-        if (m.a == want.a && m.b == want.b && m.c == want.c && m.d == want.d && m.tx == want.tx && m.ty == want.ty)
-            return &r;
+        const rt::Matrix& t = want.toRaster;
+        if (m.a == t.a && m.b == t.b && m.c == t.c && m.d == t.d && m.tx == t.tx && m.ty == t.ty) return &r;
     }
     return nullptr;
 }
@@ -119,7 +138,11 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File& f, co
     cairo_t* cr = cairo_create(r.surface);
     setMatrix(cr, toRaster);
     RsvgRectangle box{0, 0, f.width, f.height};
-    rsvg_handle_render_document(f.handle, cr, &box, nullptr);
+    GError* err = nullptr;
+    if (!rsvg_handle_render_document(f.handle, cr, &box, &err)) {
+        rt::debugLog("picture " + file + " cannot be drawn: " + (err ? err->message : "unknown error"));
+        if (err) g_error_free(err);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(r.surface);
     ++rasterisations_;
@@ -210,8 +233,8 @@ void Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, d
             return;
         }
     } else if (settled) {
-        Raster* r = findWindow(file, toDevice, v);
-        if (!r) r = rasterise(file, *f, translation(-v.x0, -v.y0) * toDevice, v.width(), v.height(), false, false);
+        Raster* r = findWindow(file, *f, toDevice, v);
+        if (!r) r = rasteriseWindow(file, *f, toDevice, v, false);
         draw(*r, toDevice, true);
         return;
     }
@@ -253,8 +276,14 @@ void Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, d
             ++it;
         }
     }
-    Raster* r = rasterise(file, *f, translation(-v.x0, -v.y0) * toDevice, v.width(), v.height(), false, true);
+    Raster* r = rasteriseWindow(file, *f, toDevice, v, true);
     draw(*r, toDevice, true);
+}
+
+Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
+                                            const IRect& v, bool moving) {
+    Window w = windowOf(f, toDevice, v);
+    return rasterise(file, f, w.toRaster, w.w, w.h, false, moving);
 }
 
 void Pictures::endFrame() {

@@ -66,11 +66,19 @@ private:
 
     File* open(const std::string& file);
     Raster* findWhole(const std::string& file, int w, int h);
-    Raster* findWindow(const std::string& file, const rt::Matrix& toDevice, const IRect& v);
+    struct Window {
+        rt::Matrix toRaster;
+        int w = 0, h = 0;
+    };
+    // The raster of the part `v` of the screen shows, at toDevice.
+    static Window windowOf(const File& f, const rt::Matrix& toDevice, const IRect& v);
+    Raster* findWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v);
     // The kept raster that covers `v` and is nearest to the wanted resolution.
     Raster* nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v);
     Raster* rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w, int h, bool whole,
                       bool moving);
+    Raster* rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v,
+                            bool moving);
     void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
 
     std::map<std::string, File> files_;
