@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "runtime/Runtime.h"
@@ -19,6 +20,9 @@ constexpr double kCoarse = 3;
 constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
 constexpr int kMaxSide = 8192;
 constexpr double kMaxDrawn = 30000;
+// Milliseconds a frame may spend making rasters that something kept stands in for.
+constexpr double kWorkMs = 2;
+constexpr std::int64_t kQuickPixels = 512 * 512;
 
 rt::Matrix matrixOf(cairo_t* cr) {
     cairo_matrix_t m;
@@ -47,8 +51,10 @@ IRect boxOf(const rt::Rect& r) {
 
 Pictures::~Pictures() {
     for (auto& r : rasters_) cairo_surface_destroy(r.surface);
-    for (auto& [file, f] : files_)
+    for (auto& [file, f] : files_) {
+        if (f.recording) cairo_surface_destroy(f.recording);
         if (f.handle) g_object_unref(f.handle);
+    }
 }
 
 Pictures::File* Pictures::open(const std::string& file) {
@@ -112,7 +118,7 @@ Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& t
     Raster* best = nullptr;
     double bestScore = 0;
     for (auto& r : rasters_) {
-        if (r.file != file) continue;
+        if (r.file != file || r.done < r.h) continue;
         if (!r.whole) {
             rt::Rect need = (r.toRaster * fromDevice).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
             if (need.x < -0.5 || need.y < -0.5 || need.right() > r.w + 0.5 || need.bottom() > r.h + 0.5) continue;
@@ -123,7 +129,7 @@ Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& t
     return best;
 }
 
-Pictures::Raster* Pictures::rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w,
+Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, const rt::Matrix& toRaster, int w,
                                       int h, bool whole, bool moving) {
     Raster r;
     r.file = file;
@@ -135,16 +141,6 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File& f, co
     r.moving = moving;
     r.lastUse = frame_;
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(r.surface);
-    setMatrix(cr, toRaster);
-    RsvgRectangle box{0, 0, f.width, f.height};
-    GError* err = nullptr;
-    if (!rsvg_handle_render_document(f.handle, cr, &box, &err)) {
-        rt::debugLog("picture " + file + " cannot be drawn: " + (err ? err->message : "unknown error"));
-        if (err) g_error_free(err);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(r.surface);
     ++rasterisations_;
     bytes_ += r.bytes();
     rasters_.push_front(std::move(r));
@@ -182,17 +178,31 @@ void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, co
     cairo_restore(cr);
 }
 
-void Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
+bool Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
                     bool settled) {
     File* f = open(file);
-    if (!f || box.width <= 0 || box.height <= 0) return;
+    if (!f || box.width <= 0 || box.height <= 0) return true;
     double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
     if (f->width <= 0) f->width = iw, f->height = ih;
+    if (!f->recording) {
+        // The drawing library's calls, recorded once and played back at any
+        // transform: it would otherwise make its groups (opacity) at the
+        // picture's whole scaled size, however little of it shows.
+        f->recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* rc = cairo_create(f->recording);
+        RsvgRectangle whole{0, 0, iw, ih};
+        GError* err = nullptr;
+        if (!rsvg_handle_render_document(f->handle, rc, &whole, &err)) {
+            rt::debugLog("picture " + file + " cannot be drawn: " + (err ? err->message : "unknown error"));
+            if (err) g_error_free(err);
+        }
+        cairo_destroy(rc);
+    }
     rt::Matrix user = matrixOf(cr);
     rt::Matrix toDevice = user * translation(box.x, box.y) * scaling(box.width / iw, box.height / ih);
-    if (!toDevice.invertible()) return;
+    if (!toDevice.invertible()) return true;
     IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, iw, ih))).intersection(visible);
-    if (v.empty()) return;
+    if (v.empty()) return true;
 
     // The size it would have rasterised whole.
     bool axisAligned = user.b == 0 && user.c == 0 && user.a > 0 && user.d > 0;
@@ -201,7 +211,7 @@ void Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, d
         // Snapped to whole device pixels, the whole raster is a straight copy.
         double x0 = user.tx + box.x * user.a, y0 = user.ty + box.y * user.d;
         double x1 = x0 + box.width * user.a, y1 = y0 + box.height * user.d;
-        if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) > 1e8) return;
+        if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) > 1e8) return true;
         left = static_cast<int>(std::lround(x0));
         top = static_cast<int>(std::lround(y0));
         w = static_cast<int>(std::lround(x1)) - left;
@@ -222,62 +232,104 @@ void Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, d
         blit(cr, r, to, v, alpha, exact);
     };
 
+    // The raster of exactly this state, if it is kept or is the one wanted.
+    Raster* exact = nullptr;
+    rt::Matrix exactTo = toDevice;
     if (wholeFits) {
-        // Settled, or moving at a size already kept (a picture that only moves).
-        Raster* r = findWhole(file, w, h);
-        if (!r && settled) r = rasterise(file, *f, scaling(w / iw, h / ih), w, h, true, false);
-        if (r) {
-            rt::Matrix to = wholeToDevice();
-            if (axisAligned) v = v.intersection(IRect{left, top, left + w, top + h});
-            draw(*r, to, true);
-            return;
-        }
+        exact = findWhole(file, w, h);
+        exactTo = wholeToDevice();
+        if (axisAligned) v = v.intersection(IRect{left, top, left + w, top + h});
     } else if (settled) {
-        Raster* r = findWindow(file, *f, toDevice, v);
-        if (!r) r = rasteriseWindow(file, *f, toDevice, v, false);
-        draw(*r, toDevice, true);
-        return;
+        exact = findWindow(file, *f, toDevice, v);
+    }
+    if (exact && exact->done == exact->h) {
+        draw(*exact, exactTo, true);
+        return true;
+    }
+    double want = resolution(toDevice);
+    Raster* stand = nearest(file, toDevice, v);
+    if (settled || exact) {
+        // Settled (or only moved): the exact raster, made a band a frame while
+        // a kept one stands in for it; at once when none can.
+        if (!exact) {
+            if (wholeFits) exact = rasterise(file, *f, scaling(w / iw, h / ih), w, h, true, false);
+            else exact = rasteriseWindow(file, *f, toDevice, v, false);
+        }
+        // Small ones cost less than the stand-in's blur would show.
+        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels);
+        if (exact->done == exact->h) {
+            draw(*exact, exactTo, true);
+            return true;
+        }
+        draw(*stand, toDevice, false);
+        return false;
     }
 
     // Moving at a new size (a zoom): drawn from the nearest kept raster.
-    double want = resolution(toDevice);
-    Raster* cover = nearest(file, toDevice, v);
-    if (!cover) {
+    if (!stand) {
         // Nothing kept covers it: the whole picture at no more than the screen's size.
         double fit = std::min(1.0, std::sqrt(static_cast<double>(visible.area()) / (want * want * iw * ih)));
         int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
         int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
-        cover = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
+        stand = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
+        advance(*stand, true);
     }
-    if (resolution(cover->toRaster) * kCoarse >= want) {
-        draw(*cover, toDevice, false);
-        return;
-    }
-    // Too coarse: a finer raster of part of it over the coarse one, or a new
-    // raster of what shows at this size.
-    Raster* finer = nullptr;
-    for (auto& r : rasters_) {
-        double res = resolution(r.toRaster);
-        if (r.file == file && &r != cover && res * kCoarse >= want && res <= want * 1.5 &&
-            (!finer || res > resolution(finer->toRaster)))
-            finer = &r;
-    }
-    if (finer) {
-        draw(*cover, toDevice, false);
-        draw(*finer, toDevice, false);
-        return;
-    }
-    for (auto it = rasters_.begin(); it != rasters_.end();) {
-        if (it->moving && it->file == file) {
-            bytes_ -= it->bytes();
-            cairo_surface_destroy(it->surface);
-            it = rasters_.erase(it);
-        } else {
+    if (resolution(stand->toRaster) * kCoarse < want) {
+        // Too coarse: a raster of what shows at this size is made meanwhile, a
+        // band a frame, and a finer kept one of part of it drawn over this one.
+        Raster* next = nullptr;
+        for (auto it = rasters_.begin(); it != rasters_.end();) {
+            if (it->moving && it->file == file && it->done < it->h && next) {
+                bytes_ -= it->bytes();
+                cairo_surface_destroy(it->surface);
+                it = rasters_.erase(it);
+                continue;
+            }
+            if (it->moving && it->file == file && it->done < it->h) next = &*it;
             ++it;
         }
+        if (!next) next = rasteriseWindow(file, *f, toDevice, v, true);
+        advance(*next, false);
+        Raster* finer = nullptr;
+        for (auto& r : rasters_) {
+            double res = resolution(r.toRaster);
+            if (r.file == file && &r != stand && r.done == r.h && res * kCoarse >= want && res <= want * 1.5 &&
+                (!finer || res > resolution(finer->toRaster)))
+                finer = &r;
+        }
+        draw(*stand, toDevice, false);
+        if (finer) draw(*finer, toDevice, false);
+        return false;
     }
-    Raster* r = rasteriseWindow(file, *f, toDevice, v, true);
-    draw(*r, toDevice, true);
+    draw(*stand, toDevice, false);
+    return false;
+}
+
+void Pictures::advance(Raster& r, bool all) {
+    r.lastUse = frame_;
+    const File* f = open(r.file);
+    if (!f) {
+        r.done = r.h;
+        return;
+    }
+    auto started = std::chrono::steady_clock::now();
+    bool first = true;
+    while (r.done < r.h) {
+        double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        if (!all && !first && workMs_ + spent >= kWorkMs) break;
+        first = false;
+        int rows = std::min(r.h - r.done, std::max(16, r.h / 32));
+        cairo_t* cr = cairo_create(r.surface);
+        cairo_rectangle(cr, 0, r.done, r.w, rows);
+        cairo_clip(cr);
+        setMatrix(cr, r.toRaster);
+        cairo_set_source_surface(cr, f->recording, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        r.done += rows;
+    }
+    cairo_surface_flush(r.surface);
+    workMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
@@ -307,6 +359,7 @@ void Pictures::endFrame() {
         rasters_.erase(oldest);
     }
     ++frame_;
+    workMs_ = 0;
 }
 
 }  // namespace app

@@ -34,7 +34,9 @@ public:
     // of `cr` at opacity `alpha`, on the device pixels `visible` (the canvas,
     // cut to the clips the picture lies in). `settled`: the transform is the
     // one of the frame before.
-    void draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
+    // True when drawn as it is to stay; false when a kept raster stood in for
+    // one still being made (it then wants drawing again next frame).
+    bool draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
               bool settled);
 
     // Drops what was not drawn since the last call, oldest first, while the
@@ -48,6 +50,7 @@ public:
 private:
     struct File {
         RsvgHandle* handle = nullptr;
+        cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
     };
     struct Raster {
@@ -59,6 +62,7 @@ private:
         bool whole = false;
         bool moving = false;  // made while the picture was moving
         int w = 0, h = 0;
+        int done = 0;  // rows drawn so far: it is made a band at a time
         std::uint64_t lastUse = 0;
         std::size_t bytes() const { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
     };
@@ -79,6 +83,9 @@ private:
                       bool moving);
     Raster* rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v,
                             bool moving);
+    // Draws more of the raster's rows: all of them, or as many as this frame's
+    // share of time allows (one band at least).
+    void advance(Raster& r, bool all);
     void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
 
     std::map<std::string, File> files_;
@@ -86,6 +93,7 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterisations_ = 0;
+    double workMs_ = 0;  // spent on rasters this frame
 };
 
 }  // namespace app

@@ -95,6 +95,7 @@ Renderer::~Renderer() = default;
 std::size_t Renderer::pictureBytes() const { return pictures_->bytes(); }
 
 void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region) {
+    again_.clear();
     if (!region.empty()) {
         cairo_save(cr);
         cairo_identity_matrix(cr);
@@ -139,7 +140,10 @@ void Renderer::paintItem(cairo_t* cr, const DisplayList& list, const Item& it) {
         case Item::Leaf:
             settled_ = it.settled;
             visible_ = it.box;
+            unfinished_ = false;
             if (!drawCached(cr, *it.obj, it.alpha)) drawLeaf(cr, *it.obj, it.alpha);
+            // A picture still being made is drawn again next frame.
+            if (unfinished_ && it.settled) again_.insert(it.obj);
             settled_ = true;
             break;
         case Item::OuterGlow:
@@ -300,7 +304,8 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
 void Renderer::drawShape(cairo_t* cr, const rt::Shape& s, double a) {
     for (const auto& p : s.def().primitives) {
         if (p.kind == rt::ShapePrimitive::Kind::Svg) {
-            pictures_->draw(cr, p.svgFile, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_);
+            if (!pictures_->draw(cr, p.svgFile, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_))
+                unfinished_ = true;
             continue;
         }
         pathOf(cr, p);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace rt {
 class DisplayObject;
@@ -87,6 +88,8 @@ private:
     std::unordered_map<const rt::DisplayObject*, History> history_;
     bool direct_ = false;   // drawing a glow's mask: no caches of leaves
     bool settled_ = true;   // the leaf being painted has the transform of the frame before
+    bool unfinished_ = false;  // a picture of it was drawn by a stand-in
+    std::unordered_set<const rt::DisplayObject*> again_;  // to draw again next frame
     IRect visible_;         // device pixels the leaf being painted may show on
     double scaleX_ = 1, scaleY_ = 1;
     IRect canvas_;

@@ -203,7 +203,10 @@ TEST_F(Incremental, ScaledPictureSettlesToAFullRedraw) {
         bg.x = -100.0 * i;
         update();
     }
-    update();
+    // Settled: made sharp within a few frames, then nothing more to draw.
+    int frames = 0;
+    while (update() && frames < 100) ++frames;
+    EXPECT_LT(frames, 60);
     EXPECT_LE(differenceFromFullRedraw(where), 1) << where;
 }
 

@@ -127,7 +127,10 @@ TEST_F(Zoom, TweenedZoomLandsSharp) {
         peak = std::max(peak, canvas.pictureBytes());
     }
     EXPECT_EQ(room->scaleX, factor);
-    canvas.update(layers());
+    // Landed: the sharp picture is made a band a frame, then nothing more is drawn.
+    int frames = 0;
+    while (canvas.update(layers()) && frames < 100) ++frames;
+    EXPECT_LT(frames, 60);
     app::Canvas full(1147, 659);
     full.redraw(layers());
     PixelProbe a = probe(canvas), b = probe(full);
