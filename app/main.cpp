@@ -119,20 +119,17 @@ int main(int argc, char** argv) {
         rt::Runtime runtime;
         runtime.services = rt::Services{&stores, &music, &browser, &advertA, &advertB, &rating, &device};
 
-        tool::registerGame(runtime);
-        bool ownContent = !opt.content.empty();
-        if (!ownContent) opt.content = tool::gameContent();
         if (opt.root.empty()) opt.root = tool::gameRoot();
         try {
-            runtime.library.load(opt.content);
-            if (!runtime.start(opt.root) && !ownContent) {
-                // No game yet: the runtime's demo scene.
-                rt::debugLog("no \"" + opt.root + "\" to play; playing the demo scene");
-                runtime.library.load({fs::path(TARROWEN_SOURCE_DIR) / "tools/demo"});
-                runtime.start("Demo");
-            }
+            tool::registerGame(runtime);
+            if (!opt.content.empty()) runtime.library.load(opt.content);
+            else tool::mountGame(runtime.library);
+            runtime.start(opt.root);
         } catch (const rt::ContentError& e) {
             std::cerr << "tarrowen: content error: " << e.what() << "\n";
+            return 3;
+        } catch (const rt::RegistryError& e) {
+            std::cerr << "tarrowen: " << e.what() << "\n";
             return 3;
         }
         if (!runtime.mainTimeline()) {

@@ -1,10 +1,37 @@
 // Views as labelled frames, hotspots, sub-view buttons, the back stack and the
 // start of play.
+#include <algorithm>
+
 #include "engine/Room.h"
 #include "engine/ShellPort.h"
+#include "runtime/Library.h"
 #include "runtime/Runtime.h"
 
 namespace engine {
+
+void Room::view(const std::string& label, std::function<void()> script) {
+    int f = frameOf(label);
+    if (f == 0) {
+        const rt::SymbolDef* def = symbol();
+        throw rt::ContentError(def ? def->file : "(no content)", def ? def->name : "",
+                               "labels", "the level's code has a view \"" + label + "\" that the content lacks");
+    }
+    addFrameScript(f, std::move(script));
+}
+
+void Room::mainViewAt(const std::string& label, std::function<void()> extra) {
+    view(label, [this, label, extra = std::move(extra)] {
+        mainView(label);
+        if (extra) extra();
+    });
+}
+
+void Room::closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra) {
+    view(label, [this, label, back, extra = std::move(extra)] {
+        closeView(label, back);
+        if (extra) extra();
+    });
+}
 
 void Room::mainView(const std::string& label) {
     stop();
@@ -12,7 +39,11 @@ void Room::mainView(const std::string& label) {
     rt::setTimeout(10, this, &Room::startGame);
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
-    for (std::size_t k = 1; k < bg1array.size(); ++k) {
+    wireHotspots(bg1array);
+}
+
+void Room::wireHotspots(const std::vector<std::string>& table) {
+    for (std::size_t k = 1; k < table.size(); ++k) {
         auto* hit = kid("hit" + std::to_string(k));
         if (!hit) continue;
         hit->mouseEnabled = true;
@@ -26,6 +57,7 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
     stop();
     currentbg(label);
     backarray.push_back(backTarget);
+    if (auto it = hotspotTables.find(label); it != hotspotTables.end()) wireHotspots(it->second);
     for (const auto& [button, view] : subviews) {
         if (auto* b = kid(button)) {
             b->buttonMode = true;
@@ -34,13 +66,18 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
     }
 }
 
-void Room::currentbg(const std::string& label) { show("back_btn", label != "bg1" && label != "bg2"); }
+void Room::currentbg(const std::string& label) {
+    bool main = std::find(cfg.mainViews.begin(), cfg.mainViews.end(), label) != cfg.mainViews.end();
+    show("back_btn", !main);
+}
 
 void Room::hitfun(rt::Event& e) {
+    auto it = hotspotTables.find(currentLabel());
+    const std::vector<std::string>& table = it != hotspotTables.end() ? it->second : bg1array;
     int n = numberAfter(e.currentTarget->name, 3);
-    if (n < 1 || n >= static_cast<int>(bg1array.size())) return;
-    const std::string& view = bg1array[static_cast<std::size_t>(n)];
-    if (!view.empty()) gotoAndStop(view);
+    if (n < 1 || n >= static_cast<int>(table.size())) return;
+    const std::string& to = table[static_cast<std::size_t>(n)];
+    if (!to.empty()) gotoAndStop(to);
 }
 
 void Room::zsssfun(rt::Event& e) {
@@ -58,7 +95,9 @@ void Room::backfun() {
 }
 
 void Room::startGame() {
-    show("panel_stop_mc", false);
+    // A panel still open keeps its blocker.
+    block(Block::Animation, false);
+    block(Block::Lock, false);
     hideOphide();
     if (!gamestart) startOnce();
     if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
@@ -68,6 +107,10 @@ void Room::startOnce() {
     show("stop_mc", false);
     for (int k = 1; k <= cfg.startGlowSlots; ++k)
         if (Slot* s = pos(k)) s->filters.clear();
+    beginPlay();
+}
+
+void Room::beginPlay() {
     shell().startClock(cfg.level);
     show("nhit", true);
     show("phit", true);

@@ -51,29 +51,37 @@ IRect boxOf(const rt::Rect& r) {
 
 Pictures::~Pictures() {
     for (auto& r : rasters_) cairo_surface_destroy(r.surface);
-    for (auto& [file, f] : files_) {
+    for (auto& [key, f] : files_)
         if (f.recording) cairo_surface_destroy(f.recording);
-        if (f.handle) g_object_unref(f.handle);
-    }
+    for (auto& [file, h] : handles_)
+        if (h) g_object_unref(h);
 }
 
-Pictures::File* Pictures::open(const std::string& file) {
-    auto it = files_.find(file);
-    if (it != files_.end()) return it->second.handle ? &it->second : nullptr;
-    File f;
+RsvgHandle* Pictures::handle(const std::string& file) {
+    if (auto it = handles_.find(file); it != handles_.end()) return it->second;
     GError* err = nullptr;
-    f.handle = rsvg_handle_new_from_file(file.c_str(), &err);
-    if (!f.handle) {
+    RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
+    if (!h) {
         rt::debugLog("picture " + file + " cannot be read: " + (err ? err->message : "unknown error"));
         if (err) g_error_free(err);
-    } else {
+    }
+    handles_[file] = h;
+    return h;
+}
+
+Pictures::File* Pictures::open(const std::string& key) {
+    auto it = files_.find(key);
+    if (it != files_.end()) return it->second.handle ? &it->second : nullptr;
+    File f;
+    f.handle = handle(key.substr(0, key.rfind('#')));
+    if (f.handle) {
         gdouble iw = 0, ih = 0;
         if (rsvg_handle_get_intrinsic_size_in_pixels(f.handle, &iw, &ih) && iw > 0 && ih > 0) {
             f.width = iw;
             f.height = ih;
         }
     }
-    File& kept = files_[file] = f;
+    File& kept = files_[key] = f;
     return kept.handle ? &kept : nullptr;
 }
 
@@ -178,8 +186,9 @@ void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, co
     cairo_restore(cr);
 }
 
-bool Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
-                    bool settled) {
+bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
+                    const IRect& visible, bool settled) {
+    const std::string file = path + "#" + id;
     File* f = open(file);
     if (!f || box.width <= 0 || box.height <= 0) return true;
     double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
@@ -192,7 +201,9 @@ bool Pictures::draw(cairo_t* cr, const std::string& file, const rt::Rect& box, d
         cairo_t* rc = cairo_create(f->recording);
         RsvgRectangle whole{0, 0, iw, ih};
         GError* err = nullptr;
-        if (!rsvg_handle_render_document(f->handle, rc, &whole, &err)) {
+        bool drawn = id.empty() ? rsvg_handle_render_document(f->handle, rc, &whole, &err)
+                                : rsvg_handle_render_layer(f->handle, rc, ("#" + id).c_str(), &whole, &err);
+        if (!drawn) {
             rt::debugLog("picture " + file + " cannot be drawn: " + (err ? err->message : "unknown error"));
             if (err) g_error_free(err);
         }

@@ -36,8 +36,10 @@ public:
     // one of the frame before.
     // True when drawn as it is to stay; false when a kept raster stood in for
     // one still being made (it then wants drawing again next frame).
-    bool draw(cairo_t* cr, const std::string& file, const rt::Rect& box, double alpha, const IRect& visible,
-              bool settled);
+    // `id` names one element of the file ("" for all of it), drawn where it
+    // stands in the whole picture.
+    bool draw(cairo_t* cr, const std::string& file, const std::string& id, const rt::Rect& box, double alpha,
+              const IRect& visible, bool settled);
 
     // Drops what was not drawn since the last call, oldest first, while the
     // kept rasters exceed the budget; rasters made while a picture moved go
@@ -49,7 +51,7 @@ public:
 
 private:
     struct File {
-        RsvgHandle* handle = nullptr;
+        RsvgHandle* handle = nullptr;  // shared by the elements of one file
         cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
     };
@@ -68,7 +70,9 @@ private:
     };
     using Rasters = std::list<Raster>;
 
-    File* open(const std::string& file);
+    // A picture by its key, file#id.
+    File* open(const std::string& key);
+    RsvgHandle* handle(const std::string& file);
     Raster* findWhole(const std::string& file, int w, int h);
     struct Window {
         rt::Matrix toRaster;
@@ -88,7 +92,8 @@ private:
     void advance(Raster& r, bool all);
     void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
 
-    std::map<std::string, File> files_;
+    std::map<std::string, File> files_;  // by file#id
+    std::map<std::string, RsvgHandle*> handles_;
     Rasters rasters_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;

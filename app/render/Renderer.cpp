@@ -304,7 +304,7 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
 void Renderer::drawShape(cairo_t* cr, const rt::Shape& s, double a) {
     for (const auto& p : s.def().primitives) {
         if (p.kind == rt::ShapePrimitive::Kind::Svg) {
-            if (!pictures_->draw(cr, p.svgFile, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_))
+            if (!pictures_->draw(cr, p.svgFile, p.svgId, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_))
                 unfinished_ = true;
             continue;
         }

@@ -2,7 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ShellPort.h"
+#include "levels/Levels.h"
 #include "levels/level2/level2.h"
+#include "runtime/DataDir.h"
+#include "shell/Shell.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
 
@@ -27,8 +30,11 @@ struct Game {
     Game() {
         rt.services = fakes.bundle();
         engine::setShellPort(&shell);
+        shell::registerClasses(rt.classes);
+        engine::registerClasses(rt.classes);
         level2::registerClasses(rt.classes);
-        rt.library.load({level2::contentDir()});
+        levels::mountContent(rt.library, rt::dataDir() / "content");
+        rt.library.loadAll();
     }
     ~Game() { engine::setShellPort(nullptr); }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A small room on the engine: a bar of 30 slots and 20 icons, two views, and
+// A small room on the engine: a bar of 30 slots and 30 icons, two views, and
 // two panels (items 1 and 2), enough to drive the engine's operations.
 #include <string>
 
@@ -11,7 +11,9 @@
 struct TestRoom : engine::Room {
     TestRoom() {
         bg1array = {"", "near"};
-        panelOf = {{1, 1}, {2, 2}};
+        cfg.level = 2;
+        cfg.icons = 30;
+        panelTable = {{.items = {1}, .panel = 1}, {.items = {2}, .panel = 2}};
         addFrameScript(1, [this] {
             mainView("bg1");
             wireTarget(kid("hitstobj1"));
@@ -32,7 +34,7 @@ inline std::string testRoomContent() {
         int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
         bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
     }
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= 30; ++n)
         bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
     bar.pop_back();
     std::string panels;

@@ -32,7 +32,7 @@ struct Monkey {
     explicit Monkey(unsigned seed) : rng(seed) {
         rt.services = fakes.bundle();
         tool::registerGame(rt);
-        rt.library.load(tool::gameContent());
+        tool::mountGame(rt.library);
         rt.start(tool::gameRoot());
         rt.scheduler.runDue();
     }

@@ -96,7 +96,7 @@ bool readProp(const rt::DisplayObject* obj, const std::string& prop, std::string
     else if (prop == "frame" && o->asClip()) value = std::to_string(o->asClip()->currentFrame());
     else if (prop == "label" && o->asClip()) value = o->asClip()->currentLabel();
     else if (prop == "text" && o->asTextField()) value = o->asTextField()->text;
-    else return false;
+    else return obj->readState(prop, value);
     return true;
 }
 
@@ -299,6 +299,12 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         if (!need(2) || w[1] != "hide") return usage("advert hide");
         if (!fakes_.advertB.hide() && !fakes_.advertA.hide()) return fail(n, "advert hide: no advert is showing");
         settle();
+    } else if (cmd == "random") {
+        // A fixed source for the shuffles, so a walkthrough can solve shuffled puzzles.
+        if (!need(3) || w[1] != "seed" || !parseNumber(w[2], a) || a < 0 || a > 4294967295.0 || a != std::floor(a))
+            return usage("random seed N");
+        if (!seedRandom) return fail(n, "random: this driver has no shuffle to seed", Result::Error);
+        seedRandom(static_cast<unsigned>(a));
     } else if (cmd == "screenshot") {
         if (!need(2)) return usage("screenshot FILE.png");
         if (!screenshot) return fail(n, "screenshot: this driver was built without the renderer", Result::Error);
