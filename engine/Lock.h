@@ -13,7 +13,7 @@ struct LockSetup {
     std::function<bool(Room&)> gate{};
     bool armOnlyIfGate = false;  // a widget armed only if the gate holds when it arms
     double armDelay = 100;       // widgets: ms from their building to taking presses
-    double effectDelay = 300;    // ms from the solving press to the effect
+    double effectDelay = 300;    // ms from the solving press to the effect; 0: at the press
     bool blocker = false;        // panel_stop_mc from the solving press to the effect
     enum class Advert { None, AtPress, InEffect } advert = Advert::AtPress;
     std::string view{};            // the lock's own view

@@ -207,6 +207,12 @@ public:
     void wireTarget(rt::DisplayObject* target);
     void wirePiece(rt::DisplayObject* piece);
 
+    // The content holds what the engine's tables name: the bar on every frame
+    // with its 30 slots and an icon per item, and each panel of the panel table
+    // on every frame. Throws a ContentError naming the file, the symbol and what
+    // is missing; the first main view checks it once.
+    void verifyContent() const;
+
     // Named state for scripts: th<N>, g<N>, fr<N>, the bar's counters, and the
     // families a level adds with stateFamily.
     bool readState(const std::string& name, std::string& value) const override;
@@ -224,6 +230,8 @@ protected:
     // Common steps of every other view.
     void closeView(const std::string& label, const std::string& backTarget);
     void wireHotspots(const std::vector<std::string>& table);
+    // A hotspot made to take presses, it and its children; nullptr when absent.
+    rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
     virtual void useRules(int item, int target) { (void)item, (void)target; }
@@ -239,6 +247,8 @@ protected:
     void setNext(bool on, double offAlpha = 0.5);
     void setPrev(bool on, double offAlpha = 0.5);
     bool held(int k) const;
+    // verifyContent, the first time a main view shows.
+    void verifyOnce();
 
 private:
     void finishClose(int k, int item);
@@ -246,6 +256,7 @@ private:
     void exitStep(std::size_t step);
     void endJump();
     void layoutPage();
+    void restFrom(int first, int shift);
     void checkoutPerPage();
     void movenextPerPage();
     void moveprevPerPage();
@@ -255,6 +266,7 @@ private:
     std::map<int, int> openedBy_;  // panel -> the item that opened it
     std::set<Block> blocks_;
     bool exitStarted_ = false;
+    bool verified_ = false;
     std::map<std::string, std::pair<bool*, std::size_t>> families_;
 };
 

@@ -62,6 +62,7 @@ private:
     rt::DisplayObject* picture() const { return kid("baseImage"); }
     void showHotspots(bool on);
     void settle();
+    void zoomOut();
     void backToRoom() { gotoAndStop(roomLabel); }
 };
 
