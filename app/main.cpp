@@ -134,20 +134,17 @@ int main(int argc, char** argv) {
         rt::Runtime runtime;
         runtime.services = rt::Services{&stores, &music, &browser, &advertA, &advertB, &rating, &device};
 
-        tool::registerGame(runtime);
-        bool ownContent = !opt.content.empty();
-        if (!ownContent) opt.content = tool::gameContent();
         if (opt.root.empty()) opt.root = tool::gameRoot();
         try {
-            runtime.library.load(opt.content);
-            if (!runtime.start(opt.root) && !ownContent) {
-                // No game yet: the runtime's demo scene.
-                rt::debugLog("no \"" + opt.root + "\" to play; playing the demo scene");
-                runtime.library.load({fs::path(TARROWEN_SOURCE_DIR) / "tools/demo"});
-                runtime.start("Demo");
-            }
+            tool::registerGame(runtime);
+            if (!opt.content.empty()) runtime.library.load(opt.content);
+            else tool::mountGame(runtime.library);
+            runtime.start(opt.root);
         } catch (const rt::ContentError& e) {
             std::cerr << "tarrowen: content error: " << e.what() << "\n";
+            return 3;
+        } catch (const rt::RegistryError& e) {
+            std::cerr << "tarrowen: " << e.what() << "\n";
             return 3;
         }
         if (!runtime.mainTimeline()) {
@@ -176,10 +173,7 @@ int main(int argc, char** argv) {
                     window->size(ww, wh);
                     switch (input.handle(e, ww, wh)) {
                         case app::Input::Result::Quit: running = false; break;
-                        case app::Input::Result::Resized:
-                            window->pixelSize(w, h);
-                            if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
-                            break;
+                        case app::Input::Result::Resized: present = true; break;
                         case app::Input::Result::Exposed: present = true; break;
                         case app::Input::Result::None: break;
                     }
@@ -194,6 +188,10 @@ int main(int argc, char** argv) {
             }
             if (lag > 0) runtime.scheduler.advance(lag);
 
+            // The drawable's size, read every turn: whether a window manager answers
+            // or not, and whether or not a change came as an event.
+            window->pixelSize(w, h);
+            if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
             canvas.setStageHeight(overlays.gameHeight());
             if (canvas.update(layers)) {
                 window->upload(canvas);

@@ -13,14 +13,57 @@ Clip::Clip() {
     def_ = ctx.def;
     lib_ = ctx.library;
     // The behaviour's constructor sees its instance name and authored state.
-    if (ctx.placement) applyPlacement(*this, *ctx.placement);
+    if (ctx.placement) {
+        applyPlacement(*this, *ctx.placement);
+        props_ = ctx.placement->props;
+    }
     if (!def_ || !lib_) return;
+    clipRect = def_->clip;
     placed_.resize(def_->placements.size());
     for (std::size_t i = 0; i < def_->placements.size(); ++i)
         if (def_->placements[i].spans(1)) buildPlacement(i);
 }
 
 Clip::~Clip() = default;
+
+namespace {
+template <class T>
+const T* propOf(const std::shared_ptr<const Props>& props, const std::string& key) {
+    if (!props) return nullptr;
+    auto it = props->find(key);
+    return it == props->end() ? nullptr : std::get_if<T>(&it->second.v);
+}
+}  // namespace
+
+double Clip::prop(const std::string& key, double dflt) const {
+    const double* v = propOf<double>(props_, key);
+    return v ? *v : dflt;
+}
+int Clip::propInt(const std::string& key, int dflt) const {
+    const double* v = propOf<double>(props_, key);
+    return v ? static_cast<int>(*v) : dflt;
+}
+bool Clip::propBool(const std::string& key, bool dflt) const {
+    const bool* v = propOf<bool>(props_, key);
+    return v ? *v : dflt;
+}
+std::string Clip::propText(const std::string& key, const std::string& dflt) const {
+    const std::string* v = propOf<std::string>(props_, key);
+    return v ? *v : dflt;
+}
+std::vector<double> Clip::propNumbers(const std::string& key) const {
+    const auto* v = propOf<std::vector<double>>(props_, key);
+    return v ? *v : std::vector<double>{};
+}
+std::vector<int> Clip::propInts(const std::string& key) const {
+    std::vector<int> out;
+    for (double d : propNumbers(key)) out.push_back(static_cast<int>(d));
+    return out;
+}
+std::vector<std::string> Clip::propTexts(const std::string& key) const {
+    const auto* v = propOf<std::vector<std::string>>(props_, key);
+    return v ? *v : std::vector<std::string>{};
+}
 
 int Clip::totalFrames() const { return def_ ? def_->totalFrames : 1; }
 

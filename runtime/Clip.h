@@ -54,6 +54,16 @@ public:
 
     void advanceFrame() override;
 
+    // The instance's props from content, checked against its class's schema
+    // when the content loaded; a prop not given reads as the default.
+    double prop(const std::string& key, double dflt) const;
+    int propInt(const std::string& key, int dflt) const;
+    bool propBool(const std::string& key, bool dflt) const;
+    std::string propText(const std::string& key, const std::string& dflt = "") const;
+    std::vector<double> propNumbers(const std::string& key) const;
+    std::vector<int> propInts(const std::string& key) const;
+    std::vector<std::string> propTexts(const std::string& key) const;
+
 protected:
     void childRemoved(DisplayObject* c) override;
 
@@ -65,6 +75,7 @@ private:
 
     const SymbolDef* def_ = nullptr;
     const class Library* lib_ = nullptr;
+    std::shared_ptr<const Props> props_;
     int currentFrame_ = 1;
     bool playing_ = false;
     bool firstShowPending_ = true;

@@ -1,7 +1,10 @@
 #include "runtime/ContentParse.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 
@@ -155,8 +158,8 @@ namespace {
 // Reads one symbol; every error names the field it is about.
 class SymbolReader {
 public:
-    SymbolReader(const std::string& file, const fs::path& base, const std::string& symbol)
-        : file_(file), base_(base), symbol_(symbol) {}
+    SymbolReader(const std::string& file, const fs::path& root, const std::string& symbol)
+        : file_(file), root_(root), symbol_(symbol) {}
 
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
         throw ContentError(file_, symbol_, field, what);
@@ -230,6 +233,41 @@ public:
         return v;
     }
 
+    // "art/door.svg#f3": a file of the content folder (the path is relative to
+    // it, wherever the content file lies in it), and optionally one
+    // element of it by id (a frame of an animated clip).
+    void svgPicture(const std::string& ref, const std::string& field, ShapePrimitive& p) const {
+        std::string rel = ref, id;
+        if (auto hash = ref.find('#'); hash != std::string::npos) {
+            rel = ref.substr(0, hash);
+            id = ref.substr(hash + 1);
+            if (id.empty()) fail(field, "empty id after #");
+        }
+        if (rel.empty()) fail(field, "no file");
+        if (fs::path(rel).is_absolute()) fail(field, "must be relative to the content folder");
+        std::error_code ec;
+        fs::path full = fs::weakly_canonical(root_ / rel, ec);
+        fs::path root = fs::weakly_canonical(root_, ec);
+        auto [r, f] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+        if (ec || r != root.end()) fail(field, "\"" + rel + "\" lies outside the content folder");
+        if (!fs::is_regular_file(full, ec)) fail(field, "missing file " + full.string());
+        if (!id.empty() && !svgHasId(full, id)) fail(field, full.filename().string() + " has no element with id \"" + id + "\"");
+        p.svgFile = full.string();
+        p.svgId = id;
+    }
+    static bool svgHasId(const fs::path& file, const std::string& id) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        for (const char* q : {"\"", "'"}) {
+            std::string a = std::string("id=") + q + id + q;
+            for (auto at = text.find(a); at != std::string::npos; at = text.find(a, at + 1))
+                if (at > 0 && std::isspace(static_cast<unsigned char>(text[at - 1]))) return true;
+        }
+        return false;
+    }
+
     ShapePrimitive primitive(const json& j, const std::string& field) const {
         onlyKeys(j, field, {"rect", "roundRect", "ellipse", "polygon", "line", "path", "svg", "x", "y",
                             "width", "height", "fill", "stroke", "lineWidth"});
@@ -276,11 +314,8 @@ public:
         if (j.contains("svg")) {
             ++kinds;
             p.kind = K::Svg;
-            std::string rel = str(j["svg"], join(field, "svg"));
-            fs::path full = base_ / rel;
-            std::error_code ec;
-            if (rel.empty() || !fs::is_regular_file(full, ec)) fail(join(field, "svg"), "missing file " + full.string());
-            p.svgFile = full.lexically_normal().string();
+            std::string ref = str(j["svg"], join(field, "svg"));
+            svgPicture(ref, join(field, "svg"), p);
             if (!j.contains("width") || !j.contains("height")) fail(join(field, "svg"), "needs width and height");
             p.x = num(j, "x", field, 0);
             p.y = num(j, "y", field, 0);
@@ -362,10 +397,18 @@ public:
     }
 
     Placement placement(const json& j, const std::string& field, SymbolDef& s, bool framesGiven) const {
-        onlyKeys(j, field, {"symbol", "shape", "text", "name", "frames", "x", "y", "scaleX", "scaleY",
-                            "rotation", "alpha", "visible", "mouseEnabled", "glow"});
+        onlyKeys(j, field, {"symbol", "shape", "text", "include", "name", "frames", "x", "y", "scaleX", "scaleY",
+                            "rotation", "alpha", "visible", "mouseEnabled", "glow", "props"});
         Placement p;
         int kinds = 0;
+        if (j.contains("include")) {
+            ++kinds;
+            p.include = str(j["include"], join(field, "include"));
+            if (p.include.empty()) fail(join(field, "include"), "empty");
+            for (auto it = j.begin(); it != j.end(); ++it)
+                if (it.key() != "include" && it.key() != "frames")
+                    fail(join(field, it.key()), "an include takes only \"frames\"");
+        }
         if (j.contains("symbol")) {
             ++kinds;
             p.symbol = str(j["symbol"], join(field, "symbol"));
@@ -379,7 +422,7 @@ public:
             ++kinds;
             p.text = text(j["text"], join(field, "text"));
         }
-        if (kinds != 1) fail(field, "needs exactly one of symbol, shape, text");
+        if (kinds != 1) fail(field, "needs exactly one of symbol, shape, text, include");
         if (j.contains("name")) p.name = str(j["name"], join(field, "name"));
         p.from = 1;
         p.to = s.totalFrames;
@@ -409,22 +452,53 @@ public:
         p.visible = boolean(j, "visible", field, true);
         p.mouseEnabled = boolean(j, "mouseEnabled", field, true);
         if (j.contains("glow")) p.filters.push_back(glow(j["glow"], join(field, "glow")));
+        if (j.contains("props")) {
+            if (p.symbol.empty()) fail(join(field, "props"), "only a symbol's instance takes props");
+            p.props = props(j["props"], join(field, "props"));
+        }
         return p;
+    }
+
+    // Values only; whether the class takes them is checked when the library links.
+    std::shared_ptr<Props> props(const json& j, const std::string& field) const {
+        if (!j.is_object()) fail(field, "must map names to values");
+        auto out = std::make_shared<Props>();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            std::string f = join(field, it.key());
+            const json& v = it.value();
+            PropValue pv;
+            if (v.is_boolean()) pv.v = v.get<bool>();
+            else if (v.is_number()) pv.v = num(v, f);
+            else if (v.is_string()) pv.v = v.get<std::string>();
+            else if (v.is_array() && !v.empty() && v[0].is_string()) {
+                std::vector<std::string> list;
+                for (std::size_t i = 0; i < v.size(); ++i) list.push_back(str(v[i], f + "[" + std::to_string(i) + "]"));
+                pv.v = std::move(list);
+            } else if (v.is_array()) {
+                std::vector<double> list;
+                for (std::size_t i = 0; i < v.size(); ++i) list.push_back(num(v[i], f + "[" + std::to_string(i) + "]"));
+                pv.v = std::move(list);
+            } else {
+                fail(f, "must be a number, true or false, a text, or a list of numbers or texts");
+            }
+            (*out)[it.key()] = std::move(pv);
+        }
+        return out;
     }
 
     std::shared_ptr<SymbolDef> read(const json& j) const {
         auto s = std::make_shared<SymbolDef>();
         s->name = symbol_;
         s->file = file_;
-        onlyKeys(j, "", {"class", "frames", "labels", "children", "shape", "text"});
+        onlyKeys(j, "", {"class", "frames", "labels", "children", "shape", "text", "clip"});
         if (j.contains("class")) {
             s->className = str(j["class"], "class");
             if (s->className.empty()) fail("class", "empty");
         }
         int kinds = (j.contains("shape") ? 1 : 0) + (j.contains("text") ? 1 : 0);
         if (kinds > 1 || (kinds == 1 && (j.contains("children") || j.contains("frames") || j.contains("labels") ||
-                                         j.contains("class"))))
-            fail("", "a symbol is a clip (frames, labels, children, class), a shape or a text");
+                                         j.contains("class") || j.contains("clip"))))
+            fail("", "a symbol is a clip (frames, labels, children, class, clip), a shape or a text");
         if (j.contains("shape")) {
             s->kind = SymbolDef::ShapeKind;
             s->shape = shape(j["shape"], "shape");
@@ -436,6 +510,12 @@ public:
             return s;
         }
         s->kind = SymbolDef::ClipKind;
+        if (j.contains("clip")) {
+            // [x, y, width, height] in the clip's own space: its children show only inside.
+            auto v = numbers(j["clip"], "clip", 4);
+            if (v[2] < 0 || v[3] < 0) fail("clip", "negative size");
+            s->clip = Rect::of(v[0], v[1], v[2], v[3]);
+        }
         bool framesGiven = j.contains("frames");
         s->totalFrames = framesGiven ? integer(j["frames"], "frames") : 1;
         if (s->totalFrames < 1 || s->totalFrames > 100000) fail("frames", "must be from 1 to 100000");
@@ -476,14 +556,14 @@ public:
 
 private:
     std::string file_;
-    fs::path base_;
+    fs::path root_;
     std::string symbol_;
 };
 
 }  // namespace
 
 std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
-                                                     const fs::path& baseDir) {
+                                                     const fs::path& root) {
     // JSON keeps the last of two equal keys; here two equal keys (a label, a
     // symbol) are a fault of the file, so they are caught while parsing.
     struct Level {
@@ -541,7 +621,7 @@ std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, co
     std::vector<std::shared_ptr<SymbolDef>> out;
     for (auto it = doc["symbols"].begin(); it != doc["symbols"].end(); ++it) {
         if (it.key().empty()) throw ContentError(file, "", "symbols", "a symbol has an empty name");
-        SymbolReader r(file, baseDir, it.key());
+        SymbolReader r(file, root, it.key());
         out.push_back(r.read(it.value()));
     }
     return out;

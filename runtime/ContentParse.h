@@ -10,9 +10,11 @@ namespace rt {
 
 // Parses one *.clips.json document (JSON with comments) into symbols, checking
 // every field; throws ContentError naming the file, the symbol and the field.
-// Symbol references and classes are checked later, when the library links.
+// Symbol references, classes and props are checked later, when the library
+// links. Pictures are named relative to `root`, the content folder, and must
+// lie inside it.
 std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
-                                                     const std::filesystem::path& baseDir);
+                                                     const std::filesystem::path& root);
 
 // SVG-style path data: M L H V C S Q T Z, absolute and relative. Throws
 // std::invalid_argument on malformed data.

@@ -26,9 +26,21 @@ thread_local BuildContext pendingBuild;
 void setBuildContext(BuildContext ctx) { pendingBuild = ctx; }
 BuildContext takeBuildContext() { return std::exchange(pendingBuild, BuildContext{}); }
 
+void ClassRegistry::add(const std::string& className, Factory f, PropSchema props, std::source_location where) {
+    std::string here = std::string(where.file_name()) + ":" + std::to_string(where.line());
+    if (auto it = entries_.find(className); it != entries_.end())
+        throw RegistryError("class \"" + className + "\" registered twice: at " + it->second.where + " and at " + here);
+    entries_.emplace(className, Entry{std::move(f), std::move(props), here});
+}
+
 const ClassRegistry::Factory* ClassRegistry::find(const std::string& className) const {
-    auto it = factories_.find(className);
-    return it == factories_.end() ? nullptr : &it->second;
+    auto it = entries_.find(className);
+    return it == entries_.end() ? nullptr : &it->second.factory;
+}
+
+const PropSchema* ClassRegistry::props(const std::string& className) const {
+    auto it = entries_.find(className);
+    return it == entries_.end() || it->second.props.empty() ? nullptr : &it->second.props;
 }
 
 namespace {
@@ -53,8 +65,37 @@ struct Library::Parsed {
     std::vector<std::shared_ptr<SymbolDef>> symbols;
 };
 
-void Library::load(const std::vector<fs::path>& paths) {
-    std::vector<fs::path> files;
+Library::Space& Library::space(const std::string& name, const std::vector<std::string>& fallbacks) {
+    for (auto& sp : spaces_)
+        if (sp->name == name) {
+            if (!fallbacks.empty() && fallbacks != sp->fallbacks)
+                throw ContentError(name, "", "", "namespace mounted again with other fallbacks");
+            return *sp;
+        }
+    for (const std::string& f : fallbacks) {
+        bool known = false;
+        for (auto& sp : spaces_) known = known || sp->name == f;
+        if (!known) throw ContentError(name, "", "", "falls back on \"" + f + "\", which is not mounted");
+    }
+    spaces_.push_back(std::make_unique<Space>());
+    spaces_.back()->name = name;
+    spaces_.back()->fallbacks = fallbacks;
+    return *spaces_.back();
+}
+
+void Library::mount(const std::string& name, const std::vector<fs::path>& paths,
+                    const std::vector<std::string>& fallbacks, const std::string& loadWithClass) {
+    Space& s = space(name, fallbacks);
+    if (!loadWithClass.empty() && !s.loaded) {
+        s.paths.insert(s.paths.end(), paths.begin(), paths.end());
+        s.loadWithClass = loadWithClass;
+        return;
+    }
+    loadSpace(s, paths);
+}
+
+void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
+    std::vector<std::pair<fs::path, fs::path>> files;  // file, its content folder
     for (const fs::path& p : paths) {
         std::error_code ec;
         if (fs::is_directory(p, ec)) {
@@ -67,51 +108,149 @@ void Library::load(const std::vector<fs::path>& paths) {
             }
             if (ec) throw ContentError(p.string(), "", "", "cannot read folder: " + ec.message());
             std::sort(found.begin(), found.end());
-            files.insert(files.end(), found.begin(), found.end());
+            for (auto& f : found) files.emplace_back(f, p);
         } else if (fs::is_regular_file(p, ec)) {
-            files.push_back(p);
+            files.emplace_back(p, p.parent_path());
         } else {
             throw ContentError(p.string(), "", "", "no such file or folder");
         }
     }
     std::vector<Parsed> docs;
-    for (const fs::path& f : files) {
+    for (const auto& [f, root] : files) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         if (!in.good() && !in.eof()) throw ContentError(f.string(), "", "", "cannot read file");
-        docs.push_back(Parsed{f.string(), parseContent(ss.str(), f.string(), f.parent_path())});
+        docs.push_back(Parsed{f.string(), parseContent(ss.str(), f.string(), root)});
     }
-    commit(docs);
+    commit(s, docs);
+    s.loaded = true;
 }
 
-void Library::loadText(const std::string& text, const std::string& name, const fs::path& baseDir) {
+void Library::loadText(const std::string& text, const std::string& name, const fs::path& baseDir,
+                       const std::string& spaceName, const std::vector<std::string>& fallbacks) {
+    Space& s = space(spaceName, fallbacks);
     std::vector<Parsed> docs;
     docs.push_back(Parsed{name, parseContent(text, name, baseDir)});
-    commit(docs);
+    commit(s, docs);
+    s.loaded = true;
 }
 
-void Library::commit(std::vector<Parsed>& docs) {
+void Library::loadAll() {
+    for (auto& sp : spaces_)
+        if (!sp->loaded) loadSpace(*sp, sp->paths);
+}
+
+bool Library::loaded(const std::string& name) const {
+    for (auto& sp : spaces_)
+        if (sp->name == name) return sp->loaded;
+    return false;
+}
+
+std::vector<const Library::Space*> Library::chain(const Space& s) const {
+    // Own folder first, then each fallback with its own fallbacks, each once.
+    std::vector<const Space*> out;
+    std::vector<const Space*> todo{&s};
+    while (!todo.empty()) {
+        const Space* c = todo.front();
+        todo.erase(todo.begin());
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        out.push_back(c);
+        std::size_t at = 0;
+        for (const std::string& f : c->fallbacks)
+            for (auto& sp : spaces_)
+                if (sp->name == f) todo.insert(todo.begin() + static_cast<long>(at++), sp.get());
+    }
+    return out;
+}
+
+void Library::checkProps(const SymbolDef& s, std::size_t index, const Placement& p) const {
+    if (!p.props) return;
+    const std::string field = "children[" + std::to_string(index) + "].props";
+    const std::string cls = p.resolved ? p.resolved->className : "";
+    const PropSchema* schema = cls.empty() ? nullptr : classes_.props(cls);
+    if (!schema)
+        throw ContentError(s.file, s.name, field, "\"" + p.symbol + "\"" + (cls.empty() ? "" : " (class \"" + cls + "\")") +
+                                                      " takes no props");
+    for (const auto& [key, value] : *p.props) {
+        auto it = schema->find(key);
+        if (it == schema->end()) throw ContentError(s.file, s.name, field + "." + key, "class \"" + cls + "\" has no such prop");
+        const auto& v = value.v;
+        auto whole = [](double d) { return d == static_cast<double>(static_cast<long long>(d)) && d > -1e9 && d < 1e9; };
+        bool ok = false;
+        const char* want = "";
+        switch (it->second) {
+            case PropType::Number: ok = std::holds_alternative<double>(v), want = "a number"; break;
+            case PropType::Integer:
+                ok = std::holds_alternative<double>(v) && whole(std::get<double>(v)), want = "a whole number";
+                break;
+            case PropType::Bool: ok = std::holds_alternative<bool>(v), want = "true or false"; break;
+            case PropType::Text: ok = std::holds_alternative<std::string>(v), want = "a text"; break;
+            case PropType::Numbers: ok = std::holds_alternative<std::vector<double>>(v), want = "a list of numbers"; break;
+            case PropType::Integers:
+                ok = std::holds_alternative<std::vector<double>>(v) &&
+                     std::all_of(std::get<std::vector<double>>(v).begin(), std::get<std::vector<double>>(v).end(), whole);
+                want = "a list of whole numbers";
+                break;
+            case PropType::Texts: ok = std::holds_alternative<std::vector<std::string>>(v), want = "a list of texts"; break;
+        }
+        if (!ok) throw ContentError(s.file, s.name, field + "." + key, std::string("must be ") + want);
+    }
+}
+
+void Library::commit(Space& sp, std::vector<Parsed>& docs) const {
     // Link into a copy; the library changes only when everything holds.
-    auto merged = symbols_;
+    auto merged = sp.symbols;
     for (auto& d : docs)
         for (auto& s : d.symbols) {
             if (auto it = merged.find(s->name); it != merged.end())
                 throw ContentError(d.file, s->name, "", "symbol already defined in " + it->second->file);
+            s->space = sp.name;
             merged.emplace(s->name, s);
         }
+    std::vector<const Space*> fallbacks = chain(sp);
+    fallbacks.erase(fallbacks.begin());
+    auto lookup = [&](const std::string& name) -> SymbolDef* {
+        if (auto it = merged.find(name); it != merged.end()) return it->second.get();
+        for (const Space* f : fallbacks)
+            if (auto it = f->symbols.find(name); it != f->symbols.end()) return it->second.get();
+        return nullptr;
+    };
     for (auto& d : docs)
         for (auto& s : d.symbols) {
             if (!s->className.empty() && !classes_.has(s->className))
                 throw ContentError(d.file, s->name, "class", "unknown class \"" + s->className + "\"");
+            // An include stands for the children of a plain one-frame clip.
+            std::vector<Placement> out;
+            for (std::size_t i = 0; i < s->placements.size(); ++i) {
+                const Placement& p = s->placements[i];
+                if (p.include.empty()) {
+                    out.push_back(p);
+                    continue;
+                }
+                const std::string field = "children[" + std::to_string(i) + "].include";
+                const SymbolDef* inc = lookup(p.include);
+                if (!inc) throw ContentError(d.file, s->name, field, "unknown symbol \"" + p.include + "\"");
+                if (inc->kind != SymbolDef::ClipKind || !inc->className.empty() || inc->totalFrames != 1)
+                    throw ContentError(d.file, s->name, field, "\"" + p.include + "\" is not a plain clip of one frame");
+                for (const Placement& c : inc->placements) {
+                    if (!c.include.empty())
+                        throw ContentError(d.file, s->name, field, "\"" + p.include + "\" includes another symbol");
+                    Placement copy = c;
+                    copy.from = p.from;
+                    copy.to = p.to;
+                    out.push_back(std::move(copy));
+                }
+            }
+            s->placements = std::move(out);
             for (std::size_t i = 0; i < s->placements.size(); ++i) {
                 Placement& p = s->placements[i];
                 if (p.symbol.empty()) continue;
-                auto it = merged.find(p.symbol);
-                if (it == merged.end())
+                p.resolved = lookup(p.symbol);
+                if (!p.resolved)
                     throw ContentError(d.file, s->name, "children[" + std::to_string(i) + "].symbol",
                                        "unknown symbol \"" + p.symbol + "\"");
-                p.resolved = it->second.get();
+                checkProps(*s, i, p);
             }
         }
     // A symbol that holds itself, however deep, would be built without end.
@@ -128,24 +267,41 @@ void Library::commit(std::vector<Parsed>& docs) {
         }
         state[s] = 2;
     };
-    for (auto& [n, s] : merged)
-        if (state[s.get()] == 0) visit(s.get());
+    for (auto& d : docs)
+        for (auto& s : d.symbols)
+            if (state[s.get()] == 0) visit(s.get());
 
-    std::map<std::string, const SymbolDef*> byClass;
-    for (auto& [n, s] : merged)
-        if (!s->className.empty() && !byClass.count(s->className)) byClass[s->className] = s.get();
-    symbols_ = std::move(merged);
-    byClass_ = std::move(byClass);
+    for (auto& d : docs)
+        for (auto& s : d.symbols)
+            if (!s->className.empty() && !byClass_.count(s->className)) byClass_[s->className] = s.get();
+    sp.symbols = std::move(merged);
 }
 
 const SymbolDef* Library::find(const std::string& symbol) const {
-    auto it = symbols_.find(symbol);
-    return it == symbols_.end() ? nullptr : it->second.get();
+    for (auto& sp : spaces_)
+        if (auto it = sp->symbols.find(symbol); it != sp->symbols.end()) return it->second.get();
+    return nullptr;
+}
+
+const SymbolDef* Library::find(const std::string& symbol, const std::string& name) const {
+    for (auto& sp : spaces_)
+        if (sp->name == name)
+            for (const Space* c : chain(*sp))
+                if (auto it = c->symbols.find(symbol); it != c->symbols.end()) return it->second.get();
+    return nullptr;
 }
 
 const SymbolDef* Library::findByClass(const std::string& className) const {
+    for (auto& sp : spaces_)
+        if (!sp->loaded && sp->loadWithClass == className) loadSpace(*sp, sp->paths);
     auto it = byClass_.find(className);
     return it == byClass_.end() ? nullptr : it->second;
+}
+
+std::size_t Library::size() const {
+    std::size_t n = 0;
+    for (auto& sp : spaces_) n += sp->symbols.size();
+    return n;
 }
 
 std::shared_ptr<DisplayObject> Library::build(const SymbolDef& def) const { return build(def, nullptr); }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "runtime/DisplayObject.h"
@@ -31,6 +33,7 @@ struct ShapePrimitive {
     std::vector<Point> points;  // Polygon; Line uses two or more (a polyline)
     std::vector<PathCmd> path;  // Path
     std::string svgFile;        // Svg: absolute path, checked at load
+    std::string svgId;          // Svg: the element drawn ("" = the whole file)
     std::optional<Paint> fill;
     std::optional<Paint> stroke;
     double lineWidth = 1;
@@ -55,6 +58,16 @@ struct TextDef {
     std::string font;  // family; empty = the default sans
 };
 
+// A per-instance parameter of a behaviour class, given in content as "props".
+struct PropValue {
+    std::variant<double, bool, std::string, std::vector<double>, std::vector<std::string>> v;
+};
+using Props = std::map<std::string, PropValue>;
+
+// What a class accepts as props; the loader checks every placement against it.
+enum class PropType { Number, Integer, Bool, Text, Numbers, Integers, Texts };
+using PropSchema = std::map<std::string, PropType>;
+
 struct Placement {
     std::string symbol;                      // a library symbol, or
     std::shared_ptr<const ShapeDef> shape;   // an inline shape, or
@@ -66,6 +79,8 @@ struct Placement {
     bool visible = true;
     bool mouseEnabled = true;
     std::vector<GlowFilter> filters;
+    std::shared_ptr<const Props> props;      // for the symbol's class
+    std::string include;                     // a plain clip whose children stand here instead
 
     bool spans(int frame) const { return frame >= from && frame <= to; }
 };
@@ -75,11 +90,13 @@ struct SymbolDef {
     std::string name;
     std::string className;  // behaviour class; empty = plain
     std::string file;       // where it was defined
+    std::string space;      // the content namespace (folder) it belongs to
     int totalFrames = 1;
     std::vector<std::pair<std::string, int>> labels;  // in frame order
     std::vector<Placement> placements;                // in stacking order
     std::shared_ptr<const ShapeDef> shape;
     std::shared_ptr<const TextDef> text;
+    std::optional<Rect> clip;  // a clip symbol's clipping rectangle ("clip": [x, y, w, h])
 
     int frameOfLabel(const std::string& label) const;  // 0 when absent
     std::string labelAt(int frame) const;              // "" when the frame has none

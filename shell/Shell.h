@@ -5,7 +5,7 @@
 namespace shell {
 
 // Every behaviour class of the shell's content, the main timeline "Mainclass"
-// among them. The level classes are registered apart (Levels.h).
+// among them. The level classes are registered apart (levels/Levels.h).
 void registerClasses(rt::ClassRegistry& classes);
 
 // Lets scripts start a path at "bgClip", the running level.

@@ -1,3 +1,4 @@
+#include "runtime/DataDir.h"
 #include "app/services/DesktopMusic.h"
 
 #include <SDL.h>
@@ -51,14 +52,6 @@ double DesktopMusic::position() const {
     return std::max(0.0, Mix_GetMusicPosition(music_));
 }
 
-std::filesystem::path musicLoopFile() {
-    std::filesystem::path name = "assets/loop.ogg";
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path p = std::filesystem::path(base) / name;
-        SDL_free(base);
-        if (std::filesystem::exists(p)) return p;
-    }
-    return std::filesystem::path(TARROWEN_APP_DIR) / name;
-}
+std::filesystem::path musicLoopFile() { return rt::dataDir() / "music" / "loop.ogg"; }
 
 }  // namespace app

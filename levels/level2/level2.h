@@ -11,7 +11,6 @@ public:
     level2();
 
     static void registerClasses(rt::ClassRegistry& classes);
-    static std::filesystem::path contentDir();
 
     // Flag families, wider than used.
     std::array<bool, 41> use{};
@@ -26,13 +25,9 @@ public:
     void botfun();
     void tweeningFunc2() { tweeningFunc(); }
 
-    // A child clip of the level, or of one of its children ("panel1_mc.shar").
-    rt::Clip* clipAt(const std::string& path) const;
-
 protected:
     void backAward() override;
     void useRules(int item, int target) override;
-    void closeStep(int k, engine::Icon& icon) override;
 
 private:
     void bg1();

@@ -177,3 +177,29 @@ TEST_F(Showcase, FitsIntoTheHeightTheBannerLeaves) {
 }
 
 }  // namespace
+
+// One element of a picture by its id is drawn where it stands in the whole
+// picture, the rest of the file left out: the frames of an animated clip.
+TEST(Pictures, AnElementByIdIsDrawnInItsPlaceAlone) {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    rt.services = fakes.bundle();
+    rt.library.loadText(R"({"symbols": {"Two": {"frames": 2, "children": [
+        {"shape": {"svg": "frames/two.svg#left", "width": 400, "height": 200}, "frames": 1},
+        {"shape": {"svg": "frames/two.svg#right", "width": 400, "height": 200}, "frames": 2}]}}})",
+                        "frames.clips.json", TARROWEN_APP_FIXTURES);
+    auto clip = rt.start("Two");
+    ASSERT_TRUE(clip);
+    app::Canvas canvas(1147, 659);
+    const rt::DisplayObject* layers[] = {rt.stage.get()};
+    canvas.redraw(layers);
+    PixelProbe one{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    EXPECT_EQ(one.at(100, 100), 0xff0000u);  // left square, scaled x2
+    EXPECT_NE(one.at(300, 100), 0x0000ffu);  // right one not drawn
+    EXPECT_NE(one.at(100, 190), 0x00ff00u);  // nor the green back
+    clip->gotoAndStop(2);
+    canvas.redraw(layers);
+    PixelProbe two{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    EXPECT_EQ(two.at(300, 100), 0x0000ffu);
+    EXPECT_NE(two.at(100, 100), 0xff0000u);
+}

@@ -60,7 +60,7 @@ struct Monkey {
         rt.services = fakes.bundle();
         rt.services.stores = &stores;
         tool::registerGame(rt);
-        rt.library.load(tool::gameContent());
+        tool::mountGame(rt.library);
         rt.start(tool::gameRoot());
         rt.scheduler.runDue();
     }
@@ -110,9 +110,9 @@ struct Monkey {
         } else if (r < 73) {
             if (roll(backKeyOneIn) == 0) rt.stage->backKey();
         } else if (r < 75) {
-            rt.stage->deactivate();
+            fakes.screen.setAway(true);
             rt.scheduler.advance(real(0, 3000));
-            rt.stage->activate();
+            fakes.screen.setAway(false);
         } else if (r < 78) {
             fakes.advertB.hide();
             fakes.advertA.hide();
@@ -202,12 +202,14 @@ inline std::string invariantProblem(const Monkey& m, const std::filesystem::path
         auto slot = [&](int k) { return dynamic_cast<engine::Slot*>(barBox->getChildByName("pos" + std::to_string(k)).get()); };
         auto icon = [&](int n) { return dynamic_cast<engine::Icon*>(barBox->getChildByName("stobj" + std::to_string(n)).get()); };
         auto panelShut = [&](int item) {
-            auto it = r->panelOf.find(item);
-            return it == r->panelOf.end() || r->panelState(it->second) == engine::Room::PanelState::Closed;
+            const auto* row = r->panelRowOf(item);
+            return !row || r->panelState(row->panel) == engine::Room::PanelState::Closed;
         };
         // At most one close-up panel open (or folding away), and none with the options panel.
+        std::set<int> panels;
+        for (const auto& row : r->panelTable) panels.insert(row.panel);
         int open = 0;
-        for (const auto& [item, k] : r->panelOf)
+        for (int k : panels)
             if (r->panelState(k) != engine::Room::PanelState::Closed) ++open;
         if (open > 1) why << open << " close-up panels open; ";
         if (open > 0 && sh->optionsOpen()) why << "a close-up panel open with the options panel; ";
@@ -274,10 +276,10 @@ inline void tallyAfterStep(Monkey& m, Tally& t, bool& wasInLevel, bool& optionsW
     std::set<int> held;
     if (engine::Room* r = m.room()) {
         ++t.roomEvents;
-        for (const auto& [item, k] : r->panelOf) {
-            bool open = r->panelState(k) == engine::Room::PanelState::Open;
-            if (open && !panelWasOpen[k]) ++t.panelsOpened;
-            panelWasOpen[k] = open;
+        for (const auto& row : r->panelTable) {
+            bool open = r->panelState(row.panel) == engine::Room::PanelState::Open;
+            if (open && !panelWasOpen[row.panel]) ++t.panelsOpened;
+            panelWasOpen[row.panel] = open;
         }
         for (int n = 1; n < static_cast<int>(r->th.size()); ++n)
             if (r->th[static_cast<std::size_t>(n)]) held.insert(n);

@@ -23,7 +23,7 @@ struct Game {
     Game() {
         rt.services = fakes.bundle();
         tool::registerGame(rt);
-        rt.library.load(tool::gameContent());
+        tool::mountGame(rt.library);
         rt.start(tool::gameRoot());
         rt.scheduler.runDue();
         main = shell::Mainclass::instance();

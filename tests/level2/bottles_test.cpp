@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/FakeShell.h"
+#include "levels/Levels.h"
 #include "levels/level2/level2.h"
+#include "runtime/DataDir.h"
+#include "shell/Shell.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
 
@@ -17,8 +20,10 @@ struct Level2 : ::testing::Test {
 
     Level2() {
         rt.services = fakes.bundle();
+        shell::registerClasses(rt.classes);
+        engine::registerClasses(rt.classes);
         level2::registerClasses(rt.classes);
-        rt.library.load({level2::contentDir()});
+        levels::mountContent(rt.library, rt::dataDir() / "content");
         lv = std::dynamic_pointer_cast<level2>(rt.start("level2"));
         shell.level = lv.get();
         rt.scheduler.advance(20);

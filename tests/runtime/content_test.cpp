@@ -86,10 +86,36 @@ TEST_F(Content, BrokenContentNamesFileSymbolAndFieldAndLoadsNothing) {
         {R"({"symbols": {"A": {"text": {"size": "big"}}}})", "A", "text.size", "must be a number"},
         {R"({"symbols": {"A": {"children": [{"shape": {"rect": [0,0,1,1]}, "text": "x"}]}}})", "A", "children[0]",
          "exactly one of"},
+        {R"({"symbols": {"A": {"clip": [0, 0, 10], "children": []}}})", "A", "clip", "list of 4 numbers"},
+        {R"({"symbols": {"A": {"clip": [0, 0, -10, 10]}}})", "A", "clip", "negative size"},
+        {R"({"symbols": {"A": {"clip": [0, 0, 10, 10], "shape": {"rect": [0, 0, 1, 1]}}}})", "A", "", "a shape or a text"},
+        {R"({"symbols": {"A": {"shape": {"svg": "../up.svg", "width": 5, "height": 5}}}})", "A", "shape.svg",
+         "outside the content folder"},
+        {R"({"symbols": {"A": {"shape": {"svg": "/etc/x.svg", "width": 5, "height": 5}}}})", "A", "shape.svg",
+         "relative to the content folder"},
+        {R"({"symbols": {"A": {"shape": {"svg": "x.svg#", "width": 5, "height": 5}}}})", "A", "shape.svg", "empty id"},
+        // Props are checked against what the class takes.
+        {R"({"symbols": {"D": {"class": "Dial"}, "A": {"children": [{"symbol": "D", "props": {"answer": [1, 2.5]}}]}}})",
+         "A", "children[0].props.answer", "list of whole numbers"},
+        {R"({"symbols": {"D": {"class": "Dial"}, "A": {"children": [{"symbol": "D", "props": {"anwser": [1]}}]}}})", "A",
+         "children[0].props.anwser", "no such prop"},
+        {R"({"symbols": {"D": {"class": "Marked"}, "A": {"children": [{"symbol": "D", "props": {"answer": [1]}}]}}})",
+         "A", "children[0].props", "takes no props"},
+        {R"({"symbols": {"A": {"children": [{"shape": {"rect": [0,0,1,1]}, "props": {"x": 1}}]}}})", "A",
+         "children[0].props", "only a symbol's instance"},
+        {R"({"symbols": {"D": {"class": "Dial"}, "A": {"children": [{"symbol": "D", "props": {"label": {"a": 1}}}]}}})",
+         "A", "children[0].props.label", "must be a number"},
+        // An include stands for a plain clip's children.
+        {R"({"symbols": {"A": {"children": [{"include": "Gone"}]}}})", "A", "children[0].include", "unknown symbol"},
+        {R"({"symbols": {"B": {"frames": 2}, "A": {"children": [{"include": "B"}]}}})", "A", "children[0].include",
+         "not a plain clip of one frame"},
+        {R"({"symbols": {"B": {"children": []}, "A": {"children": [{"include": "B", "x": 3}]}}})", "A",
+         "children[0].x", "takes only"},
     };
     for (const auto& c : cases) {
         rt::Runtime fresh;
         fresh.classes.add<Marked>("Marked");
+        fresh.classes.add<Marked>("Dial", {{"answer", rt::PropType::Integers}, {"label", rt::PropType::Text}});
         try {
             fresh.library.loadText(c.doc, "broken.clips.json");
             ADD_FAILURE() << "no error for " << c.doc;
@@ -114,7 +140,8 @@ TEST_F(Content, FolderLoadIsAllOrNothingAcrossFiles) {
     fs::path dir = fs::temp_directory_path() / ("tarrowen-content-" + std::to_string(::getpid()));
     fs::create_directories(dir / "sub");
     std::ofstream(dir / "a.clips.json") << R"({"symbols": {"A": {"children": [{"symbol": "B"}]}}})";
-    std::ofstream(dir / "sub" / "b.clips.json") << R"({"symbols": {"B": {"shape": {"svg": "pic.svg", "width": 4, "height": 4}}}})";
+    // Pictures are named from the folder loaded, wherever the file lies in it.
+    std::ofstream(dir / "sub" / "b.clips.json") << R"({"symbols": {"B": {"shape": {"svg": "sub/pic.svg", "width": 4, "height": 4}}}})";
     std::ofstream(dir / "notes.json") << "not content";
     // B's picture is missing: nothing at all may load.
     EXPECT_THROW(rt.library.load({dir}), rt::ContentError);
@@ -122,7 +149,7 @@ TEST_F(Content, FolderLoadIsAllOrNothingAcrossFiles) {
     std::ofstream(dir / "sub" / "pic.svg") << "<svg xmlns='http://www.w3.org/2000/svg'/>";
     rt.library.load({dir});
     EXPECT_EQ(rt.library.size(), 2u);
-    EXPECT_THROW(rt.library.load({dir / "sub"}), rt::ContentError);  // B twice
+    EXPECT_THROW(rt.library.load({dir}), rt::ContentError);  // A and B twice
     EXPECT_EQ(rt.library.size(), 2u);
     EXPECT_THROW(rt.library.load({dir / "nothing-here"}), rt::ContentError);
     fs::remove_all(dir);

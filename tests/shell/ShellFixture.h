@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -18,10 +19,12 @@ struct ShellFixture : ::testing::Test {
     rt::FakeServices fakes;
     shell::Mainclass* main = nullptr;
 
-    ShellFixture() {
+    // ownLevel: a level whose class the test registers itself, by ownClass.
+    explicit ShellFixture(int ownLevel = 0, const std::function<void(rt::ClassRegistry&)>& ownClass = {}) {
         rt.services = fakes.bundle();
         shell::registerClasses(rt.classes);
-        registerTestLevels(rt.classes);
+        registerTestLevels(rt.classes, ownLevel);
+        if (ownClass) ownClass(rt.classes);
         rt.library.load({TARROWEN_SOURCE_DIR "/shell/content", TARROWEN_SOURCE_DIR "/tests/shell/fixtures"});
     }
 

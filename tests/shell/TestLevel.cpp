@@ -29,7 +29,7 @@ void TestLevel::tweeningFunc() {
     rt::setTimeout(500, [n] { shell::mainclass().gotoAndStop(n == 7 ? "scorepage" : "escapepage"); });
 }
 
-void registerTestLevels(rt::ClassRegistry& classes) {
+void registerTestLevels(rt::ClassRegistry& classes, int except) {
     for (int n = 1; n <= 7; ++n)
-        classes.add("level" + std::to_string(n), [n] { return std::make_shared<TestLevel>(n); });
+        if (n != except) classes.add("level" + std::to_string(n), [n] { return std::make_shared<TestLevel>(n); });
 }

@@ -22,4 +22,4 @@ private:
 
 // Registers "level1".."level7" as TestLevel; the fixture content gives each its
 // exit button.
-void registerTestLevels(rt::ClassRegistry& classes);
+void registerTestLevels(rt::ClassRegistry& classes, int except = 0);

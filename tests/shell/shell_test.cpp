@@ -41,8 +41,12 @@ struct NotingLevel : rt::Clip {
 };
 }  // namespace
 
-TEST_F(Shell, HostNamesTheLevelBeforeItsFirstFrame) {
-    rt.classes.add<NotingLevel>("level3");
+// Level 3 is a class of the test's own.
+struct Host : ShellFixture {
+    Host() : ShellFixture(3, [](rt::ClassRegistry& c) { c.add<NotingLevel>("level3"); }) {}
+};
+
+TEST_F(Host, NamesTheLevelBeforeItsFirstFrame) {
     start();
     auto empty = main->bgClip;
     ASSERT_TRUE(empty);

@@ -10,7 +10,10 @@ int main(int argc, char** argv) {
                              registerTestLevels(runtime.classes);
                              shell::addPathRoots(runtime);
                          },
-                         {TARROWEN_SOURCE_DIR "/shell/content", TARROWEN_SOURCE_DIR "/tests/shell/fixtures"},
+                         [](rt::Library& library) {
+                             library.load({TARROWEN_SOURCE_DIR "/shell/content",
+                                           TARROWEN_SOURCE_DIR "/tests/shell/fixtures"});
+                         },
                          "Mainclass"};
     return tool::driverMain(argc, argv, game);
 }

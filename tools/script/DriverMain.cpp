@@ -59,13 +59,16 @@ int driverMain(int argc, char** argv, const GameSetup& game) {
         runtime.services.stores = fileStores.get();
     }
 
-    if (game.registerClasses) game.registerClasses(runtime);
-    if (content.empty()) content = game.content;
     if (root.empty()) root = game.root;
     try {
-        runtime.library.load(content);
+        if (game.registerClasses) game.registerClasses(runtime);
+        if (!content.empty()) runtime.library.load(content);
+        else if (game.mountContent) game.mountContent(runtime.library);
     } catch (const rt::ContentError& e) {
         std::cerr << "content error: " << e.what() << "\n";
+        return 3;
+    } catch (const rt::RegistryError& e) {
+        std::cerr << "error: " << e.what() << "\n";
         return 3;
     }
 
@@ -86,8 +89,14 @@ int driverMain(int argc, char** argv, const GameSetup& game) {
     }
     runtime.scheduler.runDue();
     Driver driver(runtime, fakes, std::cout, std::cerr);
-    attachScreenshot(driver, runtime);
-    return driver.run(*in, scriptPath == "-" ? "stdin" : scriptPath);
+    attachGameCommands(driver, runtime);
+    try {
+        return driver.run(*in, scriptPath == "-" ? "stdin" : scriptPath);
+    } catch (const rt::ContentError& e) {
+        // A level's content loads when the level is first built.
+        std::cerr << "content error: " << e.what() << "\n";
+        return 3;
+    }
 }
 
 }  // namespace tool

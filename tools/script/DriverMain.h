@@ -11,7 +11,7 @@ namespace tool {
 // What a driver program plays unless --content and --root say otherwise.
 struct GameSetup {
     std::function<void(rt::Runtime&)> registerClasses;
-    std::vector<std::filesystem::path> content;
+    std::function<void(rt::Library&)> mountContent;
     std::string root;
 };
 

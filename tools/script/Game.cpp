@@ -3,8 +3,12 @@
 #ifdef TARROWEN_HAS_RENDERER
 #include "app/render/Screenshot.h"
 #endif
-#include "levels/level2/level2.h"
-#include "shell/Levels.h"
+#include <memory>
+#include <random>
+
+#include "levels/Levels.h"
+#include "nature/randomNumber.h"
+#include "runtime/DataDir.h"
 #include "shell/Shell.h"
 #include "tools/demo/Demo.h"
 
@@ -15,18 +19,24 @@ namespace tool {
 void registerGame(rt::Runtime& runtime) {
     demo::registerClasses(runtime.classes);
     shell::registerClasses(runtime.classes);
-    shell::registerPlaceholderLevels(runtime.classes);
-    level2::registerClasses(runtime.classes);  // after the placeholders: replaces "level2"
+    levels::registerLevels(runtime.classes);
     shell::addPathRoots(runtime);
 }
 
-std::vector<std::filesystem::path> gameContent() {
-    return {TARROWEN_SOURCE_DIR "/shell/content", level2::contentDir()};
+void mountGame(rt::Library& library) {
+    const std::filesystem::path data = rt::dataDir();
+    if (data.empty()) throw rt::ContentError("share/tarrowen", "", "", "no data folder beside the program");
+    levels::mountContent(library, data / "content");
 }
 
 std::string gameRoot() { return "Mainclass"; }
 
-void attachScreenshot([[maybe_unused]] Driver& driver, [[maybe_unused]] rt::Runtime& runtime) {
+void attachGameCommands([[maybe_unused]] Driver& driver, [[maybe_unused]] rt::Runtime& runtime) {
+    driver.seedRandom = [](unsigned seed) {
+        auto rng = std::make_shared<std::mt19937>(seed);
+        nature::randomNumber::setSource(
+            [rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
+    };
 #ifdef TARROWEN_HAS_RENDERER
     driver.screenshot = [&runtime](const std::string& file, std::string& error) {
         return app::renderStageToPng(*runtime.stage, file, error);

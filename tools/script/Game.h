@@ -8,13 +8,14 @@
 
 namespace tool {
 
-// What the driver plays when no fixture is given: the game's classes, content
-// folders and main timeline class.
+// What the driver plays when no fixture is given: the game's classes, its content
+// (from the data folder beside the program) and main timeline class.
 void registerGame(rt::Runtime& runtime);
-std::vector<std::filesystem::path> gameContent();
+void mountGame(rt::Library& library);
 std::string gameRoot();
 
-// Gives the driver its screenshot command where the renderer is built.
-void attachScreenshot(Driver& driver, rt::Runtime& runtime);
+// Gives the driver the game's own commands: the shuffle seed, and the
+// screenshot where the renderer is built.
+void attachGameCommands(Driver& driver, rt::Runtime& runtime);
 
 }  // namespace tool

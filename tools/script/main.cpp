@@ -4,5 +4,5 @@
 #include "tools/script/Game.h"
 
 int main(int argc, char** argv) {
-    return tool::driverMain(argc, argv, {tool::registerGame, tool::gameContent(), tool::gameRoot()});
+    return tool::driverMain(argc, argv, {tool::registerGame, tool::mountGame, tool::gameRoot()});
 }
