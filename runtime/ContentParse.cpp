@@ -1,7 +1,8 @@
 #include "runtime/ContentParse.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -44,15 +45,16 @@ std::vector<PathCmd> parsePathData(const std::string& d) {
     };
     auto number = [&]() -> double {
         skip();
-        std::size_t used = 0;
-        double v;
-        try {
-            v = std::stod(d.substr(i), &used);
-        } catch (const std::exception&) {
-            throw std::invalid_argument("number expected at offset " + std::to_string(i));
-        }
-        if (!std::isfinite(v)) throw std::invalid_argument("number out of range at offset " + std::to_string(i));
-        i += used;
+        // In place: copying the rest of a long path for each number is quadratic.
+        const char* first = d.data() + i;
+        const char* last = d.data() + d.size();
+        if (first != last && *first == '+') ++first;
+        double v = 0;
+        auto [end, ec] = std::from_chars(first, last, v);
+        if (ec == std::errc::result_out_of_range || (ec == std::errc{} && !std::isfinite(v)))
+            throw std::invalid_argument("number out of range at offset " + std::to_string(i));
+        if (ec != std::errc{}) throw std::invalid_argument("number expected at offset " + std::to_string(i));
+        i = static_cast<std::size_t>(end - d.data());
         return v;
     };
     auto atNumber = [&] {
@@ -187,9 +189,11 @@ public:
     }
     int integer(const json& j, const std::string& field) const {
         if (!j.is_number_integer()) fail(field, "must be a whole number");
-        auto v = j.get<long long>();
-        if (v < -1000000 || v > 1000000) fail(field, "out of range");
-        return static_cast<int>(v);
+        // Read as itself: an unsigned beyond the signed range must not wrap into it.
+        if (j.is_number_unsigned() ? j.get<unsigned long long>() > 1000000 : j.get<long long>() > 1000000 ||
+                                                                                j.get<long long>() < -1000000)
+            fail(field, "out of range");
+        return static_cast<int>(j.get<long long>());
     }
     bool boolean(const json& o, const char* key, const std::string& field, bool dflt) const {
         auto it = o.find(key);
@@ -544,7 +548,8 @@ public:
                     if (!c[i].is_object() || !c[i].contains("frames")) continue;
                     const json& f = c[i]["frames"];
                     const json& last = f.is_array() && !f.empty() ? f.back() : f;
-                    if (last.is_number_integer()) s->totalFrames = std::max(s->totalFrames, last.get<int>());
+                    if (last.is_number_integer())
+                        s->totalFrames = std::max(s->totalFrames, integer(last, "children[" + std::to_string(i) + "].frames"));
                 }
                 if (s->totalFrames > 100000) fail("frames", "must be from 1 to 100000");
             }
@@ -562,56 +567,112 @@ private:
 
 }  // namespace
 
-std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
-                                                     const fs::path& root) {
-    // JSON keeps the last of two equal keys; here two equal keys (a label, a
-    // symbol) are a fault of the file, so they are caught while parsing.
-    struct Level {
-        std::set<std::string> keys;
-        std::string key;
-    };
-    std::vector<Level> stack;
-    std::vector<std::string> dupPath;
-    auto cb = [&](int, json::parse_event_t ev, json& parsed) {
-        switch (ev) {
-            case json::parse_event_t::object_start: stack.push_back({}); break;
-            case json::parse_event_t::object_end:
-                if (!stack.empty()) stack.pop_back();
-                break;
-            case json::parse_event_t::key: {
-                std::string k = parsed.get<std::string>();
-                if (!stack.empty()) {
-                    if (!stack.back().keys.insert(k).second && dupPath.empty()) {
-                        for (auto& l : stack) dupPath.push_back(l.key);
-                        dupPath.back() = k;
-                    }
-                    stack.back().key = k;
-                }
-                break;
-            }
-            default: break;
+namespace {
+
+// A first pass over the document that builds nothing: it finds two equal keys
+// (JSON keeps the last; here a label or symbol given twice is a fault of the
+// file), nesting deeper than any content needs, and every JSON error, each with
+// the symbol and field where it stands. Linear in the text.
+class DocumentCheck : public nlohmann::json_sax<json> {
+public:
+    explicit DocumentCheck(std::string file) : file_(std::move(file)) {}
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        Level& l = levels_.back();
+        l.key = k;
+        if (!l.keys.insert(k).second) {
+            if (levels_.size() == 2 && !levels_[0].array && levels_[0].key == "symbols")
+                fail(k, "", "symbol defined twice");
+            auto [symbol, field] = where();
+            fail(symbol, field, "given twice");
         }
         return true;
-    };
-    json doc;
-    try {
-        doc = json::parse(text, cb, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
-    if (!dupPath.empty()) {
-        // dupPath: the keys from the document down to the repeated one.
+    bool parse_error(std::size_t, const std::string&, const json::exception& e) override {
+        // The value being read when it failed.
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+        auto [symbol, field] = where();
+        fail(symbol, field, std::string("not valid JSON: ") + e.what());
+    }
+
+private:
+    struct Level {
+        bool array = false;
+        long index = -1;      // arrays: the element being read
+        std::string key;      // objects: the key being read
+        std::set<std::string> keys;
+    };
+
+    bool value() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+        return true;
+    }
+    bool open(bool array) {
+        value();
+        if (levels_.size() >= kMaxJsonDepth) {
+            auto [symbol, field] = where();
+            fail(symbol, field, "nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        }
+        levels_.push_back(Level{array, -1, {}, {}});
+        return true;
+    }
+    bool close() {
+        levels_.pop_back();
+        return true;
+    }
+    // The symbol and the field a position lies in, as the loader names them:
+    // "symbols" then the symbol's name, then its field path.
+    std::pair<std::string, std::string> where() const {
         std::string symbol, field;
         std::size_t i = 0;
-        if (dupPath.size() >= 2 && dupPath[0] == "symbols") {
-            symbol = dupPath[1];
+        if (levels_.size() >= 2 && !levels_[0].array && levels_[0].key == "symbols" && !levels_[1].array) {
+            symbol = levels_[1].key;
             i = 2;
+        } else if (!levels_.empty() && !levels_[0].array) {
+            field = levels_[0].key;
+            i = 1;
         }
-        if (dupPath.size() == 2 && dupPath[0] == "symbols") {
-            throw ContentError(file, symbol, "", "symbol defined twice");
+        for (; i < levels_.size(); ++i) {
+            const Level& l = levels_[i];
+            if (l.array) {
+                if (l.index >= 0) field += "[" + std::to_string(l.index) + "]";
+            } else if (!l.key.empty()) {
+                field += (field.empty() ? "" : ".") + l.key;
+            }
         }
-        for (; i < dupPath.size(); ++i) field += (field.empty() ? "" : ".") + dupPath[i];
-        throw ContentError(file, symbol, field, "given twice");
+        return {symbol, field};
+    }
+    [[noreturn]] void fail(const std::string& symbol, const std::string& field, const std::string& what) const {
+        throw ContentError(file_, symbol, field, what);
+    }
+
+    std::string file_;
+    std::vector<Level> levels_;
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
+                                                     const fs::path& root) {
+    DocumentCheck check(file);
+    json::sax_parse(text, &check, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    json doc;
+    try {
+        doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::exception& e) {
+        // The first pass has seen every fault the parser can find; this is a backstop.
+        throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) throw ContentError(file, "", "", "the document must be an object");
     for (auto it = doc.begin(); it != doc.end(); ++it)

@@ -8,6 +8,11 @@
 
 namespace rt {
 
+// Far above what any content needs: a file larger or nested deeper than this is
+// a content error, never a machine run out of memory or stack.
+constexpr std::size_t kMaxContentFileBytes = 16 << 20;
+constexpr std::size_t kMaxJsonDepth = 100;
+
 // Parses one *.clips.json document (JSON with comments) into symbols, checking
 // every field; throws ContentError naming the file, the symbol and the field.
 // Symbol references, classes and props are checked later, when the library

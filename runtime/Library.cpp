@@ -1,10 +1,8 @@
 #include "runtime/Library.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +10,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Container.h"
 #include "runtime/ContentParse.h"
+#include "runtime/SafeFile.h"
 #include "runtime/Shape.h"
 #include "runtime/TextField.h"
 
@@ -97,19 +96,28 @@ void Library::mount(const std::string& name, const std::vector<fs::path>& paths,
 void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
     std::vector<std::pair<fs::path, fs::path>> files;  // file, its content folder
     for (const fs::path& p : paths) {
+        // Every file system fault (a link loop, a folder that cannot be read) is
+        // a content error naming the path.
         std::error_code ec;
-        if (fs::is_directory(p, ec)) {
+        const fs::file_status st = fs::status(p, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            throw ContentError(p.string(), "", "", "cannot read: " + ec.message());
+        if (fs::is_directory(st)) {
             std::vector<fs::path> found;
             for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::end(it);
                  it.increment(ec)) {
                 const std::string n = it->path().filename().string();
-                if (it->is_regular_file() && n.size() > 11 && n.ends_with(".clips.json"))
-                    found.push_back(it->path());
+                if (n.size() <= 11 || !n.ends_with(".clips.json")) continue;
+                std::error_code fe;
+                bool file = it->is_regular_file(fe);
+                if (fe) throw ContentError(it->path().string(), "", "", "cannot read: " + fe.message());
+                if (!file) throw ContentError(it->path().string(), "", "", "is not a regular file");
+                found.push_back(it->path());
             }
             if (ec) throw ContentError(p.string(), "", "", "cannot read folder: " + ec.message());
             std::sort(found.begin(), found.end());
             for (auto& f : found) files.emplace_back(f, p);
-        } else if (fs::is_regular_file(p, ec)) {
+        } else if (fs::is_regular_file(st)) {
             files.emplace_back(p, p.parent_path());
         } else {
             throw ContentError(p.string(), "", "", "no such file or folder");
@@ -117,11 +125,11 @@ void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
     }
     std::vector<Parsed> docs;
     for (const auto& [f, root] : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (!in.good() && !in.eof()) throw ContentError(f.string(), "", "", "cannot read file");
-        docs.push_back(Parsed{f.string(), parseContent(ss.str(), f.string(), root)});
+        std::string text, why;
+        // Links are followed: installed content may be linked into place.
+        if (readRegularFile(f, text, why, kMaxContentFileBytes, /*followLinks=*/true) != ReadResult::Read)
+            throw ContentError(f.string(), "", "", "cannot read file: " + (why.empty() ? "it is gone" : why));
+        docs.push_back(Parsed{f.string(), parseContent(text, f.string(), root)});
     }
     commit(s, docs);
     s.loaded = true;
@@ -253,23 +261,11 @@ void Library::commit(Space& sp, std::vector<Parsed>& docs) const {
                 checkProps(*s, i, p);
             }
         }
-    // A symbol that holds itself, however deep, would be built without end.
-    std::map<const SymbolDef*, int> state;  // 1 visiting, 2 done
-    std::function<void(const SymbolDef*)> visit = [&](const SymbolDef* s) {
-        state[s] = 1;
-        for (std::size_t i = 0; i < s->placements.size(); ++i) {
-            const SymbolDef* c = s->placements[i].resolved;
-            if (!c) continue;
-            if (state[c] == 1)
-                throw ContentError(s->file, s->name, "children[" + std::to_string(i) + "].symbol",
-                                   "\"" + c->name + "\" contains \"" + s->name + "\" again");
-            if (state[c] == 0) visit(c);
-        }
-        state[s] = 2;
-    };
+    // No symbol may hold itself, nest too deep or expand to too much.
+    std::vector<const SymbolDef*> added;
     for (auto& d : docs)
-        for (auto& s : d.symbols)
-            if (state[s.get()] == 0) visit(s.get());
+        for (auto& s : d.symbols) added.push_back(s.get());
+    checkSymbolGraph(added);
 
     for (auto& d : docs)
         for (auto& s : d.symbols)

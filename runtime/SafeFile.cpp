@@ -87,14 +87,15 @@ bool replaceFile(const fs::path& file, const std::string& data, std::string& err
     return true;
 }
 
-ReadResult readRegularFile(const fs::path& file, std::string& data, std::string& why, std::size_t cap) {
+ReadResult readRegularFile(const fs::path& file, std::string& data, std::string& why, std::size_t cap,
+                           bool followLinks) {
     data.clear();
     // Non-blocking so that a FIFO opens at once instead of waiting for a writer.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | (followLinks ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT || err == ENOTDIR) return ReadResult::Missing;
-        why = err == ELOOP ? "is a symbolic link" : "cannot be read (" + sysError(err) + ")";
+        why = err == ELOOP && !followLinks ? "is a symbolic link" : "cannot be read (" + sysError(err) + ")";
         return ReadResult::Refused;
     }
     struct FdCloser {

@@ -29,10 +29,11 @@ enum class ReadResult {
     Refused,  // a link, a FIFO, a device, a folder, too large or unreadable: `why` says which
 };
 
-// Reads a regular file of at most `cap` bytes. Never follows a link at the last
-// step and never waits on a FIFO.
+// Reads a regular file of at most `cap` bytes. Never waits on a FIFO, and
+// follows no link at the last step unless `followLinks` (the program's own
+// installed files) is set.
 ReadResult readRegularFile(const std::filesystem::path& file, std::string& data, std::string& why,
-                           std::size_t cap = kMaxReadBytes);
+                           std::size_t cap = kMaxReadBytes, bool followLinks = false);
 
 // Renames `file` (whatever it is: a link is moved, not what it names) to
 // "<file>.damaged-<UTC time>" or, when that is taken, the same with "-1", "-2"…

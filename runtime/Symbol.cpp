@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+
+#include "runtime/Library.h"
 
 namespace rt {
 
@@ -177,6 +180,66 @@ std::string SymbolDef::currentLabelAt(int frame) const {
             bestFrame = f;
         }
     return best;
+}
+
+void checkSymbolGraph(const std::vector<const SymbolDef*>& symbols) {
+    struct Info {
+        enum State { New, Visiting, Done } state = New;
+        int depth = 0;           // 1 for a symbol that holds no symbol
+        std::uint64_t objects = 0;  // itself and all it builds, capped just past the limit
+    };
+    std::unordered_map<const SymbolDef*, Info> info;
+    struct Step {
+        const SymbolDef* s;
+        std::size_t next;  // the placement to look at next
+    };
+    std::vector<Step> stack;
+    auto childField = [](std::size_t i) { return "children[" + std::to_string(i) + "].symbol"; };
+    for (const SymbolDef* root : symbols) {
+        if (info[root].state != Info::New) continue;
+        info[root].state = Info::Visiting;
+        stack.push_back({root, 0});
+        while (!stack.empty()) {
+            const SymbolDef* s = stack.back().s;
+            const std::size_t i = stack.back().next;
+            if (i < s->placements.size()) {
+                ++stack.back().next;
+                const SymbolDef* c = s->placements[i].resolved;
+                if (!c) continue;
+                Info& ci = info[c];
+                if (ci.state == Info::Visiting)
+                    throw ContentError(s->file, s->name, childField(i),
+                                       "\"" + c->name + "\" contains \"" + s->name + "\" again");
+                if (ci.state == Info::New) {
+                    ci.state = Info::Visiting;
+                    stack.push_back({c, 0});
+                }
+                continue;
+            }
+            // All its children are done: its own depth and size.
+            Info& si = info[s];
+            si.depth = 1;
+            si.objects = 1;
+            std::size_t deepest = 0;
+            for (std::size_t k = 0; k < s->placements.size(); ++k) {
+                const SymbolDef* c = s->placements[k].resolved;
+                const Info* ci = c ? &info[c] : nullptr;
+                if (ci && ci->depth + 1 > si.depth) {
+                    si.depth = ci->depth + 1;
+                    deepest = k;
+                }
+                si.objects = std::min(si.objects + (ci ? ci->objects : 1), kMaxSymbolObjects + 1);
+            }
+            if (si.depth > kMaxSymbolDepth)
+                throw ContentError(s->file, s->name, childField(deepest),
+                                   "symbols nested more than " + std::to_string(kMaxSymbolDepth) + " deep");
+            if (si.objects > kMaxSymbolObjects)
+                throw ContentError(s->file, s->name, "children",
+                                   "builds more than " + std::to_string(kMaxSymbolObjects) + " objects");
+            si.state = Info::Done;
+            stack.pop_back();
+        }
+    }
 }
 
 }  // namespace rt

@@ -103,4 +103,15 @@ struct SymbolDef {
     std::string currentLabelAt(int frame) const;       // latest label at or before
 };
 
+// Far above what any content needs: symbols nested deeper, or one symbol that
+// would build more objects (its children over all its frames, theirs in turn),
+// are content errors rather than a stack or a memory run out.
+constexpr int kMaxSymbolDepth = 100;
+constexpr std::uint64_t kMaxSymbolObjects = 200000;
+
+// Checks the linked symbols (and those they hold, already checked or not): none
+// holds itself, however deep, and none passes the limits above. Iterative and
+// linear in the placements. Throws ContentError naming the symbol and the child.
+void checkSymbolGraph(const std::vector<const SymbolDef*>& symbols);
+
 }  // namespace rt

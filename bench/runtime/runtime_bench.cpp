@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "runtime/ContentParse.h"
 #include "runtime/Runtime.h"
 #include "runtime/Shape.h"
 
@@ -89,6 +90,40 @@ void BM_StepThrough20Frames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepThrough20Frames)->Unit(benchmark::kMicrosecond);
+
+// One file of n symbols in chains of 50, each holding the next: the time per
+// symbol must stay flat as n grows (it grew with n once).
+void BM_LoadSymbolsInChains(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::ostringstream o;
+    o << R"({"symbols": {)";
+    for (int i = 0; i < n; ++i) {
+        o << (i ? "," : "") << "\"S" << i << R"(": {"children": [)";
+        if ((i + 1) % 50 != 0 && i + 1 < n) o << R"({"symbol": "S)" << i + 1 << R"("}, )";
+        o << R"({"shape": {"rect": [0, 0, 1, 1]}}]})";
+    }
+    o << "}}";
+    const std::string doc = o.str();
+    for (auto _ : state) {
+        rt::Runtime runtime;
+        runtime.library.loadText(doc, "bench.clips.json");
+        benchmark::DoNotOptimize(runtime.library.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_LoadSymbolsInChains)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// A path of n segments: time per segment must stay flat too.
+void BM_ParseLongPath(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::ostringstream o;
+    o << "M 0 0";
+    for (int i = 0; i < n; ++i) o << " L " << i % 500 << "." << i % 7 << " " << (i * 3) % 400;
+    const std::string d = o.str();
+    for (auto _ : state) benchmark::DoNotOptimize(rt::parsePathData(d).size());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ParseLongPath)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

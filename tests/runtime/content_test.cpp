@@ -1,8 +1,11 @@
 // The content loader: what a good file builds, and that a broken one stops with
 // one message naming the file, the symbol and the field, leaving nothing loaded.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <functional>
 
 #include "Fixture.h"
 #include "runtime/Clip.h"
@@ -128,6 +131,135 @@ TEST_F(Content, BrokenContentNamesFileSymbolAndFieldAndLoadsNothing) {
             EXPECT_NE(msg.find("broken.clips.json"), std::string::npos) << msg;
         }
         EXPECT_EQ(fresh.library.size(), 0u) << c.doc;
+    }
+}
+
+namespace {
+// A chain S0 -> S1 -> ... -> S<n-1>; with `loop`, the last holds the first again.
+std::string chainOf(int n, bool loop) {
+    std::string t = R"({"symbols": {)";
+    for (int i = 0; i < n; ++i) {
+        t += (i ? "," : "") + std::string("\"S") + std::to_string(i) + "\": {\"children\": [";
+        if (i + 1 < n) t += "{\"symbol\": \"S" + std::to_string(i + 1) + "\"}";
+        else if (loop) t += R"({"symbol": "S0"})";
+        t += "]}";
+    }
+    return t + "}}";
+}
+// `levels` symbols of `wide` children each, every one holding the next.
+std::string fanOf(int levels, int wide) {
+    std::string t = R"({"symbols": {)";
+    for (int l = 0; l < levels; ++l) {
+        t += (l ? "," : "") + std::string("\"L") + std::to_string(l) + "\": {\"children\": [";
+        for (int k = 0; k < wide; ++k) {
+            t += k ? "," : "";
+            t += l + 1 < levels ? "{\"symbol\": \"L" + std::to_string(l + 1) + "\"}" : R"({"shape": {"rect": [0, 0, 1, 1]}})";
+        }
+        t += "]}";
+    }
+    return t + "}}";
+}
+std::string nested(int depth) {
+    return R"({"symbols": {"A": {"children": [{"symbol": "B", "props": {"p": )" + std::string(depth, '[') + "1" +
+           std::string(depth, ']') + "}}]}}}";
+}
+}  // namespace
+
+// What once aborted the game, overflowed its stack or ran it out of memory is
+// a content error like any other, naming the file, the symbol and the field.
+TEST_F(Content, HostileContentIsAContentErrorNeverACrash) {
+    struct Case {
+        const char* what;
+        std::string doc;
+        std::string symbol, field, message;
+    } cases[] = {
+        {"a number too large for a double", R"({"symbols": {"A": {"shape": {"rect": [0, 0, 1e400, 1]}}}})", "A",
+         "shape.rect[2]", "number overflow parsing '1e400'"},
+        {"a number too large in a path", R"({"symbols": {"A": {"shape": {"path": "M 0 0 L 1e400 5"}}}})", "A",
+         "shape.path", "out of range"},
+        {"an unsigned beyond any count of frames", R"({"symbols": {"A": {"frames": 18446744073709551615}}})", "A",
+         "frames", "out of range"},
+        {"an unsigned beyond any span",
+         R"({"symbols": {"A": {"children": [{"shape": {"rect": [0,0,1,1]}, "frames": [1, 18446744073709551614]}]}}})",
+         "A", "children[0].frames", "out of range"},
+        {"JSON cut short", R"({"symbols": {"A": {"children": [{"symbol": )", "A", "children[0].symbol",
+         "not valid JSON"},
+        {"a key given twice in a child", R"({"symbols": {"A": {"children": [{"name": "a", "name": "b"}]}}})", "A",
+         "children[0].name", "given twice"},
+        {"JSON nested 200 deep", nested(200), "A", "children[0].props.p[0][0]",
+         "nested more than 100 deep"},
+        {"a chain of 32,000 symbols", chainOf(32000, false), "S31899", "children[0].symbol",
+         "symbols nested more than 100 deep"},
+        {"a loop at the end of a chain of 32,000", chainOf(32000, true), "S31999", "children[0].symbol",
+         "\"S0\" contains \"S31999\" again"},
+        {"three symbols of 300 children: 27 million objects", fanOf(3, 300), "L0", "children",
+         "builds more than 200000 objects"},
+    };
+    for (const auto& c : cases) {
+        rt::Runtime fresh;
+        try {
+            fresh.library.loadText(c.doc, "hostile.clips.json");
+            ADD_FAILURE() << "no error for " << c.what;
+        } catch (const rt::ContentError& e) {
+            std::string msg = e.what();
+            EXPECT_EQ(e.file, "hostile.clips.json") << c.what;
+            EXPECT_EQ(e.symbol, c.symbol) << c.what << ": " << msg;
+            EXPECT_EQ(e.field.substr(0, c.field.size()), c.field) << c.what << ": " << msg;
+            EXPECT_NE(msg.find(c.message), std::string::npos) << c.what << ": " << msg;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.what << ": escaped as " << e.what();
+        }
+        EXPECT_EQ(fresh.library.size(), 0u) << c.what;
+    }
+    // Within the limits the same shapes load: 100 deep, 300 x 300 objects.
+    rt::Runtime fresh;
+    EXPECT_NO_THROW(fresh.library.loadText(chainOf(100, false), "a.clips.json"));
+    EXPECT_NO_THROW(fresh.library.loadText(fanOf(2, 300), "b.clips.json"));
+}
+
+// A content folder holding what no content file is: each a content error
+// naming the path, never an abort or a wait.
+TEST_F(Content, AFolderWithLinkLoopsFifosOrHugeFilesIsAContentError) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir)> plant;
+        const char* message;
+    } cases[] = {
+        {"a link loop", [](const fs::path& d) { fs::create_symlink(d / "x.clips.json", d / "x.clips.json"); },
+         "Too many levels of symbolic links"},
+        {"two links naming each other",
+         [](const fs::path& d) {
+             fs::create_symlink(d / "b.clips.json", d / "a.clips.json");
+             fs::create_symlink(d / "a.clips.json", d / "b.clips.json");
+         },
+         "Too many levels of symbolic links"},
+        {"a FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "f.clips.json").c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a file of 17 MB",
+         [](const fs::path& d) { std::ofstream(d / "big.clips.json") << std::string(17 << 20, ' '); },
+         "larger than 16777216 bytes"},
+    };
+    for (const auto& c : cases) {
+        fs::path dir = fs::temp_directory_path() / ("tarrowen-hostile-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "good.clips.json") << R"({"symbols": {"G": {"children": []}}})";
+        c.plant(dir);
+        rt::Runtime fresh;
+        ::alarm(20);  // a read that hangs ends the test run
+        try {
+            fresh.library.load({dir});
+            ADD_FAILURE() << "no error for " << c.what;
+        } catch (const rt::ContentError& e) {
+            std::string msg = e.what();
+            EXPECT_NE(msg.find(dir.string()), std::string::npos) << c.what << ": " << msg;
+            EXPECT_NE(msg.find(c.message), std::string::npos) << c.what << ": " << msg;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.what << ": escaped as " << e.what();
+        }
+        ::alarm(0);
+        EXPECT_EQ(fresh.library.size(), 0u) << c.what;
+        fs::remove_all(dir);
     }
 }
 
