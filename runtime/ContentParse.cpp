@@ -569,35 +569,36 @@ private:
 
 namespace {
 
-// A first pass over the document that builds nothing: it finds two equal keys
-// (JSON keeps the last; here a label or symbol given twice is a fault of the
-// file), nesting deeper than any content needs, and every JSON error, each with
-// the symbol and field where it stands. Linear in the text.
-class DocumentCheck : public nlohmann::json_sax<json> {
+// Builds the document as the parser reads it, and on the way finds two equal
+// keys (JSON keeps the last; here a label or symbol given twice is a fault of
+// the file), nesting deeper than any content needs, and every JSON error, each
+// with the symbol and field where it stands. One pass, linear in the text.
+class DocumentReader : public nlohmann::json_sax<json> {
 public:
-    explicit DocumentCheck(std::string file) : file_(std::move(file)) {}
+    DocumentReader(std::string file, json& doc) : file_(std::move(file)), dom_(doc) {}
 
-    bool null() override { return value(); }
-    bool boolean(bool) override { return value(); }
-    bool number_integer(number_integer_t) override { return value(); }
-    bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
-    bool binary(binary_t&) override { return value(); }
-    bool start_object(std::size_t) override { return open(false); }
-    bool start_array(std::size_t) override { return open(true); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
+    bool null() override { return value() && dom_.null(); }
+    bool boolean(bool v) override { return value() && dom_.boolean(v); }
+    bool number_integer(number_integer_t v) override { return value() && dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) override { return value() && dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) override { return value() && dom_.number_float(v, s); }
+    bool string(string_t& v) override { return value() && dom_.string(v); }
+    bool binary(binary_t& v) override { return value() && dom_.binary(v); }
+    bool start_object(std::size_t n) override { return open(false) && dom_.start_object(n); }
+    bool start_array(std::size_t n) override { return open(true) && dom_.start_array(n); }
+    bool end_object() override { return close() && dom_.end_object(); }
+    bool end_array() override { return close() && dom_.end_array(); }
     bool key(string_t& k) override {
         Level& l = levels_.back();
-        l.key = k;
-        if (!l.keys.insert(k).second) {
-            if (levels_.size() == 2 && !levels_[0].array && levels_[0].key == "symbols")
+        auto [at, fresh] = l.keys.insert(k);
+        l.key = &*at;
+        if (!fresh) {
+            if (levels_.size() == 2 && !levels_[0].array && name(levels_[0]) == "symbols")
                 fail(k, "", "symbol defined twice");
             auto [symbol, field] = where();
             fail(symbol, field, "given twice");
         }
-        return true;
+        return dom_.key(k);
     }
     bool parse_error(std::size_t, const std::string&, const json::exception& e) override {
         // The value being read when it failed.
@@ -610,9 +611,13 @@ private:
     struct Level {
         bool array = false;
         long index = -1;      // arrays: the element being read
-        std::string key;      // objects: the key being read
+        const std::string* key = nullptr;  // objects: the key being read, in `keys`
         std::set<std::string> keys;
     };
+    static const std::string& name(const Level& l) {
+        static const std::string none;
+        return l.key ? *l.key : none;
+    }
 
     bool value() {
         if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
@@ -624,7 +629,7 @@ private:
             auto [symbol, field] = where();
             fail(symbol, field, "nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         }
-        levels_.push_back(Level{array, -1, {}, {}});
+        levels_.push_back(Level{array, -1, nullptr, {}});
         return true;
     }
     bool close() {
@@ -636,19 +641,19 @@ private:
     std::pair<std::string, std::string> where() const {
         std::string symbol, field;
         std::size_t i = 0;
-        if (levels_.size() >= 2 && !levels_[0].array && levels_[0].key == "symbols" && !levels_[1].array) {
-            symbol = levels_[1].key;
+        if (levels_.size() >= 2 && !levels_[0].array && name(levels_[0]) == "symbols" && !levels_[1].array) {
+            symbol = name(levels_[1]);
             i = 2;
         } else if (!levels_.empty() && !levels_[0].array) {
-            field = levels_[0].key;
+            field = name(levels_[0]);
             i = 1;
         }
         for (; i < levels_.size(); ++i) {
             const Level& l = levels_[i];
             if (l.array) {
                 if (l.index >= 0) field += "[" + std::to_string(l.index) + "]";
-            } else if (!l.key.empty()) {
-                field += (field.empty() ? "" : ".") + l.key;
+            } else if (!name(l).empty()) {
+                field += (field.empty() ? "" : ".") + name(l);
             }
         }
         return {symbol, field};
@@ -659,19 +664,19 @@ private:
 
     std::string file_;
     std::vector<Level> levels_;
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
 };
 
 }  // namespace
 
 std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, const std::string& file,
                                                      const fs::path& root) {
-    DocumentCheck check(file);
-    json::sax_parse(text, &check, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     json doc;
+    DocumentReader reader(file, doc);
     try {
-        doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        json::sax_parse(text, &reader, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const json::exception& e) {
-        // The first pass has seen every fault the parser can find; this is a backstop.
+        // The reader reports every fault the parser finds; this is a backstop.
         throw ContentError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) throw ContentError(file, "", "", "the document must be an object");
