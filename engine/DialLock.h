@@ -1,8 +1,9 @@
 #pragma once
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Lock.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 
@@ -10,21 +11,22 @@ namespace engine {
 
 class Room;
 
-// The dial-lock family: dials s1..sK that step one frame per press and wrap; after
-// every press the dials are compared with the answer and the level's gate. A
-// member is this widget with its parameters.
+// The dial-lock family: dials s1..sK that step one frame per press and wrap;
+// after every press the dials are compared with the answer and the level's gate.
+// A member is this widget with its parameters.
 struct DialLockSetup {
-    std::vector<int> positions;  // frames of each dial
-    std::vector<int> answer;     // frame each dial must show; 0: not tested
-    std::function<bool(Room&)> gate;
-    bool armOnlyIfGate = false;  // decided once, when the widget is armed
-    double armDelay = 100;
-    double effectDelay = 300;
-    bool blocker = false;        // panel_stop_mc from the solving press to the effect
-    bool adInEffect = false;     // interstitial last in the effect, else at the press
-    std::string view;            // the lock's own view
-    std::function<void(Room&)> effect;  // flags and removals
-    std::string goTo;            // where the level goes after the effect
+    std::vector<int> positions{};  // frames of each dial
+    std::vector<int> answer{};     // frame each dial must show; 0: not tested
+    LockSetup lock{};
+    // A second stage (level 3's sol1): the outer answer with the gate switches
+    // every dial over to its inner wheel, whose frames first..last carry the
+    // answer that solves, gate or not.
+    struct Inner {
+        std::string wheel = "s";
+        int first = 2, last = 11;
+        std::vector<int> answer{};
+    };
+    std::optional<Inner> inner{};
 };
 
 class DialLock : public rt::Clip {
@@ -33,19 +35,20 @@ public:
 
     void startfun();
     void click_fun(rt::Event& e);
-    bool armed() const { return armed_; }
-    bool solved() const { return solved_; }
+    bool armed() const { return protocol_.armed; }
+    bool solved() const { return protocol_.solved; }
+    bool okvar() const { return okvar_; }  // in the inner stage
     const DialLockSetup& setup() const { return setup_; }
 
 private:
     rt::Clip* dial(int k) const;
+    rt::Clip* wheel(int k) const;
+    bool shows(const std::vector<int>& answer, bool inner) const;
     void disarm();
-    void applyEffect();
 
     DialLockSetup setup_;
-    bool armed_ = false;
-    bool solved_ = false;
-    std::weak_ptr<rt::DisplayObject> room_;  // the level the solve belongs to
+    LockProtocol protocol_;
+    bool okvar_ = false;
 };
 
 }  // namespace engine

@@ -8,10 +8,18 @@ namespace engine {
 bool Room::running() const { return onStage() && shell().runningLevel() == this; }
 
 void Room::exitShown() {
+    // Once per level object, whatever shows the exit's last frame again.
+    if (exitStarted_) return;
+    exitStarted_ = true;
     show("back_btn", false);
     exiting = true;
     showOphide();
-    rt::setTimeout(500, this, &Room::openfun);
+    exitStep(0);
+}
+
+void Room::exitStep(std::size_t step) {
+    if (step >= cfg.exitDelays.size()) return openfun();
+    rt::setTimeout(cfg.exitDelays[step], [self = shared_from_this(), this, step] { exitStep(step + 1); });
 }
 
 void Room::openfun() {
@@ -19,7 +27,7 @@ void Room::openfun() {
     tweeningFunc();
     if (auto* o = shell().options()) o->visible = false;
     shell().scoreFunc(cfg.level);
-    shell().incFunc();
+    if (cfg.exitTellsStore) shell().incFunc();
 }
 
 void Room::tweeningFunc() { rt::setTimeout(500, this, &Room::endJump); }

@@ -25,7 +25,7 @@ void Room::setPrev(bool on, double offAlpha) {
 
 void Room::addstoragefunction(rt::Event& e) {
     auto* thing = e.currentTarget.get();
-    int n = numberAfter(thing->name, 5);
+    int n = numberAfter(thing->name, cfg.thingPrefix);
     thing->visible = false;
     if (n >= 1 && n <= cfg.takenMax && n < static_cast<int>(th.size())) th[static_cast<std::size_t>(n)] = true;
     addstorage(stobj(n), n);
@@ -35,12 +35,13 @@ void Room::addstoragefunction(rt::Event& e) {
 void Room::addfun1(rt::Event& e) {
     auto* piece = e.currentTarget.get();
     piece->visible = false;
-    int n = numberAfter(piece->name, 5);
-    if (n >= 1 && n < static_cast<int>(g.size())) g[static_cast<std::size_t>(n)] = true;
+    const int n = numberAfter(piece->name, cfg.piecePrefix);
+    if (bool* f = flagNamed(cfg.pieceFamily + std::to_string(n))) *f = true;
     ++gcout;
     Icon* icon = stobj(cfg.countedItem);
-    if (icon)
-        if (auto* t = dynamic_cast<rt::TextField*>(icon->getChildByName("txt2").get())) t->text = std::to_string(gcout);
+    if (icon && !cfg.countText.empty())
+        if (auto* t = dynamic_cast<rt::TextField*>(icon->getChildByName(cfg.countText).get()))
+            t->text = std::to_string(gcout);
     if (gcout == cfg.countedPieces) gvarr = true;
     addstorage(icon, cfg.countedItem);
     move_inv();
@@ -92,7 +93,8 @@ void Room::move_inv() {
         for (int k = 1; k <= 30 && !f; ++k)
             if (!held(k)) f = k;
         if (f == 0 || f == 30) continue;
-        passRules();
+        if (cfg.arrows == Config::Arrows::PerPage) checkoutPerPage();
+        else passRules();
         Slot* next = pos(f + 1);
         Slot* gap = pos(f);
         if (!next || !gap || next->free != 1 || next->objectId == 0) continue;
@@ -109,6 +111,7 @@ void Room::move_inv() {
 }
 
 void Room::checkout() {
+    if (cfg.arrows == Config::Arrows::PerPage) return checkoutPerPage();
     if (!held(6) && !inVar[1]) { inVar[1] = false; setNext(false); }
     if (held(5)) { inVar[1] = true; setNext(true); }
     if (held(11)) { inVar[2] = true; setNext(true); }
@@ -119,6 +122,7 @@ void Room::checkout() {
 }
 
 void Room::movenext_inv() {
+    if (cfg.arrows == Config::Arrows::PerPage) return movenextPerPage();
     if (!cfg.checkoutAfterRaise) checkout();
     if (scount1 < cfg.pageCap) {
         ++scount1;
@@ -167,6 +171,7 @@ void Room::layoutPage() {
 }
 
 void Room::moveprev_inv() {
+    if (cfg.arrows == Config::Arrows::PerPage) return moveprevPerPage();
     checkout();
     switch (scount1) {
         case 1:
@@ -188,9 +193,15 @@ void Room::moveprev_inv() {
         case 5: scount2 = 21, scount3 = 20; break;
         default: break;
     }
-    for (int k = 30; k >= scount2 && k >= 1; --k) {
+    restFrom(scount2, scount3);
+    if (scount1 > 0) --scount1;
+}
+
+void Room::restFrom(int first, int shift) {
+    // Slots from `first` up go back to the rest places `shift` slots lower, their icons with them.
+    for (int k = 30; k >= first && k >= 1; --k) {
         Slot* s = pos(k);
-        int r = k - scount3;
+        int r = k - shift;
         if (!s || r < 1 || r > 30) continue;
         s->x = xpos[static_cast<std::size_t>(r)];
         s->y = ypos[static_cast<std::size_t>(r)];
@@ -200,7 +211,39 @@ void Room::moveprev_inv() {
                 icon->y = s->y;
             }
     }
+}
+
+// ---- The zoom form's paging: the page shown alone decides the next arrow ----
+
+void Room::checkoutPerPage() {
+    switch (scount1) {
+        case 0:
+            if (held(5)) setNext(true);
+            if (!held(6)) setNext(false);
+            break;
+        case 1: setNext(held(11)); break;
+        case 2: setNext(held(16)); break;
+        case 3: setNext(held(21)); break;
+        default: break;  // pages 4 and 5 keep the arrow as it is
+    }
+}
+
+void Room::movenextPerPage() {
+    if (scount1 < cfg.pageCap) ++scount1;
+    scount2 = 5 * scount1;
+    layoutPage();
+    setPrev(true);
+    checkoutPerPage();
+}
+
+void Room::moveprevPerPage() {
+    int k = scount1;
+    int first = 1, shift = 0;
+    if (k == 1) setPrev(false);
+    else if (k >= 2) first = 5 * (k - 1) + 1, shift = 5 * (k - 1);
+    restFrom(first, shift);
     if (scount1 > 0) --scount1;
+    checkoutPerPage();
 }
 
 void Room::removeItem(int item) {

@@ -1,78 +1,106 @@
-// Close-up panels: one open at a time, unfolding from nothing, closed by their
-// own button.
+// Close-up panels: one open at a time, opened from the bar by the items of
+// their row, closed by their own button; unfolding, instant or sliding.
 #include "engine/Room.h"
 #include "runtime/Runtime.h"
 
 namespace engine {
 
-namespace {
-constexpr double kOpenX = 940, kOpenY = 26;
-constexpr double kParkX = -580, kParkY = 325;
-}  // namespace
+using Form = Room::Config::PanelForm;
 
 Room::PanelState Room::panelState(int k) const {
     auto it = panels_.find(k);
     return it == panels_.end() ? PanelState::Closed : it->second;
 }
 
-int Room::itemOfPanel(int k) const {
-    for (const auto& [item, p] : panelOf)
-        if (p == k) return item;
-    return 0;
-}
-
 void Room::openPanel(int item, int k) {
     rt::Clip* p = panel(k);
     if (!p) return;
     showOphide();
-    show("panel_stop_mc", true);
+    block(Block::Panel, true);
     if (Icon* icon = stobj(item)) icon->visible = false;
-    move_inv();
+    if (cfg.compactOnOpen) move_inv();
     p->visible = true;
-    p->scaleX = 0;
-    p->x = kOpenX;
-    p->y = kOpenY;
-    rt::tweens().to(p->shared_from_this(), 0.5, {{rt::Prop::ScaleX, ms1}});
-    dummy = nullptr;
+    switch (cfg.panelForm) {
+        case Form::Unfold:
+            p->scaleX = 0;
+            p->x = cfg.panelOpenX;
+            p->y = cfg.panelOpenY;
+            rt::tweens().to(p->shared_from_this(), cfg.panelOpenTime, {{rt::Prop::ScaleX, ms1}});
+            break;
+        case Form::Instant:
+            p->x = cfg.panelOpenX;
+            p->y = cfg.panelOpenY;
+            break;
+        case Form::Slide:
+            rt::tweens().to(p->shared_from_this(), cfg.panelOpenTime,
+                            {{rt::Prop::X, cfg.panelOpenX}, {rt::Prop::Y, cfg.panelOpenY}});
+            break;
+    }
+    if (!keepSelection) dummy = nullptr;
     panelvar1 = true;
     panels_[k] = PanelState::Open;
-    if (auto* c = p->getChildByName("close" + std::to_string(k) + "_mc").get())
+    openedBy_[k] = item;
+    if (auto* c = p->getChildByName(numbered(cfg.closeName, k)).get())
         c->on(rt::EventType::Tap, this, &Room::closePanel);
+    if (const PanelRow* row = panelRowOf(item); row && row->onOpen) row->onOpen(*this);
 }
 
 void Room::closePanel(rt::Event& e) {
     int k = numberAfter(e.currentTarget->name, 5);
-    // A second tap while it folds away closes nothing twice.
+    // Only its own open panel: a second tap while it goes closes nothing twice.
     if (panelState(k) != PanelState::Open) return;
     rt::Clip* p = panel(k);
     if (!p) return;
-    panels_[k] = PanelState::Closing;
-    rt::tweens().to(p->shared_from_this(), 0.4, {{rt::Prop::ScaleX, 0.0}},
-                    [this, k, alive = aliveToken()] {
-                        if (!alive.expired()) finishClose(k);
-                    });
+    int item = openedBy_[k];
+    switch (cfg.panelForm) {
+        case Form::Unfold:
+            panels_[k] = PanelState::Closing;
+            rt::tweens().to(p->shared_from_this(), cfg.panelCloseTime, {{rt::Prop::ScaleX, 0.0}},
+                            [this, k, item, alive = aliveToken()] {
+                                if (!alive.expired()) finishClose(k, item);
+                            });
+            break;
+        case Form::Instant:
+            finishClose(k, item);
+            break;
+        case Form::Slide:
+            // The steps come at the click; the panel slides away meanwhile.
+            rt::tweens().to(p->shared_from_this(), cfg.panelCloseTime,
+                            {{rt::Prop::X, cfg.panelParkX}, {rt::Prop::Y, cfg.panelParkY}});
+            panels_[k] = PanelState::Closed;
+            closeSteps(k, item);
+            break;
+    }
 }
 
-void Room::finishClose(int k) {
-    rt::Clip* p = panel(k);
+void Room::finishClose(int k, int item) {
     panels_[k] = PanelState::Closed;
-    if (p) {
-        p->x = kParkX;
-        p->y = kParkY;
+    if (rt::Clip* p = panel(k)) {
+        p->x = cfg.panelParkX;
+        p->y = cfg.panelParkY;
     }
+    closeSteps(k, item);
+}
+
+void Room::closeSteps(int, int item) {
     hideOphide();
     panelvar1 = false;
     dummy = nullptr;
-    show("panel_stop_mc", false);
-    int item = itemOfPanel(k);
+    block(Block::Panel, false);
     Icon* icon = stobj(item);
     if (!icon) return;
-    closeStep(k, *icon);
+    const PanelRow* row = panelRowOf(item);
+    if (row && row->onClose) row->onClose(*this, *icon);
+    if (!row || !row->keep || row->keep(*this)) {
+        showIconAgain(*icon);
+    } else if (row->dropped && !*row->dropped) {
+        // Nothing left to take in it: the item leaves the bar, once.
+        *row->dropped = true;
+        removeItem(item);
+    }
     icon->filters.clear();
     clearGlows();
 }
-
-void Room::closeStep(int, Icon& icon) { showIconAgain(icon); }
 
 void Room::showIconAgain(Icon& icon) {
     // An item removed while its panel was open stays gone.

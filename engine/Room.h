@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,20 +19,69 @@ namespace engine {
 // it differs.
 class Room : public rt::Clip {
 public:
-    // What differs between the levels on this form.
+    // The values that differ between the levels, set by each level's constructor.
     struct Config {
-        int level = 2;               // clock, score and hand-off number
-        int icons = 20;              // stobj1..stobj<icons>
-        int glowSlots = 20;          // slot markers cleared with the icons' glows
-        int startGlowSlots = 28;     // slot markers cleared by the first start
+        int level = 0;               // clock, score and hand-off number
+        int icons = 0;               // stobj1..stobj<icons>
+        int glowSlots = 20;          // slot markers cleared with the icons' glows (zoom form: 30)
+        int startGlowSlots = 28;     // slot markers cleared by the first start (zoom form: none)
         bool slotGlow = false;       // the selected icon's slot glows too (glow1)
-        int pageCap = 5;             // last page the next arrow reaches
-        bool checkoutAfterRaise = false;  // raise the page, then checkout
-        int countedItem = 0;         // item gathered from pieces (0: none)
-        int countedPieces = 0;
+        int pageCap = 5;             // last page the next arrow reaches (levels 1, 4, 5: 4)
+        bool checkoutAfterRaise = false;  // raise the page, then checkout (levels 1, 4)
+        // The next arrow's rule: level 2's, which remembers in inVar what it last
+        // found and tests slots 5, 6, 11 and 16 on every page; or the zoom form's,
+        // decided by the page shown alone.
+        enum class Arrows { Memo, PerPage } arrows = Arrows::Memo;
         int takenMax = 33;           // th<N> is set for N up to this
+
+        // Numbers are read from names after fixed prefixes.
+        std::size_t thingPrefix = 5;   // pick-ups "thing12"
+        std::size_t targetPrefix = 8;  // use targets "hitstobj7" (level 1: 5)
+        std::size_t piecePrefix = 5;   // counted item's pieces (level 7: 7)
+        std::string pieceFamily = "g"; // the flags of the pieces taken (level 7: its own)
+
+        // The counted item: taken from pieces, held in one slot.
+        int countedItem = 0;          // 0: none
+        int countedPieces = 0;
+        std::string countText = "txt2";  // the icon's count field ("" shows none; level 7 "battery_txt")
+
+        // Views that are main views: no back button shows there.
+        std::vector<std::string> mainViews = {"bg1"};
+
+        // How close-up panels come and go. Unfold (levels 2, 3): from scale 0 to
+        // openScale at the open place, folded back and parked, the close steps at
+        // the end of the fold. Instant (level 1): put in place at once, closed at
+        // once by its own button. Slide (levels 6, 7): slides between the park
+        // and the open place, the close steps at the click.
+        enum class PanelForm { Unfold, Instant, Slide } panelForm = PanelForm::Unfold;
+        double panelOpenX = 940, panelOpenY = 26;
+        double panelParkX = -580, panelParkY = 325;
+        double panelOpenTime = 0.5, panelCloseTime = 0.4;
+        bool compactOnOpen = true;   // opening a panel closes the bar's gaps first
+        std::string panelName = "panel%_mc", closeName = "close%_mc";  // % is the number
+
+        // The exit hand-off: delays from the exit clip's last frame to the calls
+        // (level 1 waits twice), the end screen, and whether the store is told.
+        std::vector<double> exitDelays = {500};
         std::string endScreen = "escapepage";
+        bool exitTellsStore = true;
     };
+
+    // A close-up panel: the items whose icons open it, and what happens around it.
+    struct PanelRow {
+        std::vector<int> items{};
+        int panel = 0;                                   // panel<k> / close<k>
+        std::function<bool(Room&)> canOpen{};              // besides no panel open
+        std::function<void(Room&)> onOpen{};               // after it is set to open
+        std::function<void(Room&, Icon&)> onClose{};       // frame syncs of the close
+        // The icon comes back while this holds (default: always); otherwise the
+        // item leaves the bar, once, marked by `dropped`.
+        std::function<bool(Room&)> keep{};
+        bool* dropped = nullptr;
+    };
+
+    // Why the room's blocker panel_stop_mc is up; it drops only when none holds.
+    enum class Block { Panel, Animation, Lock };
 
     Room();
 
@@ -39,7 +90,7 @@ public:
     // ---- Tables a level supplies ----
     std::vector<std::string> bg1array;              // hotspot K -> view ("" at 0)
     std::map<std::string, std::string> subviews;    // sub-view button -> view
-    std::map<int, int> panelOf;                     // item -> its close-up panel
+    std::vector<PanelRow> panelTable;
 
     // ---- State, public as the clips read and write it ----
     std::vector<std::string> backarray;
@@ -56,13 +107,14 @@ public:
     int space = 0;
 
     std::shared_ptr<Icon> dummy;  // the selection
+    bool keepSelection = false;   // opening a panel keeps the selection (level 1)
     int num = 0;
     bool fix = false;
     rt::GlowFilter glow{0xFFFFFF, 1, 5, 5, 4, 4};
     rt::GlowFilter glow1{0xFFFFFF, 1, 7, 7, 5, 5};
 
     bool panelvar1 = false;
-    double ms1 = 2.03;
+    double ms1 = 2.03;  // an unfolding panel's open scale
     bool exiting = false;  // the exit clip showed its last frame
 
     // ---- Children ----
@@ -75,11 +127,16 @@ public:
     Slot* pos(int k) const;
     Icon* stobj(int n) const;
     rt::Clip* panel(int k) const;
+    const PanelRow* panelRowOf(int item) const;
     void show(const std::string& name, bool on);
+    // A clip by a dotted path from the level ("panel1_mc.shar"), or nullptr.
+    rt::Clip* clipAt(const std::string& path) const;
 
     // ---- Inventory bar ----
     void addstoragefunction(rt::Event& e);
     void addfun1(rt::Event& e);
+    // The zoom form's name for the same pick-up of a piece.
+    void addstoragefunction1(rt::Event& e) { addfun1(e); }
     void addstorage(Icon* icon, int item);
     int getfreespace();
     void placeobj(Icon& icon);
@@ -94,6 +151,16 @@ public:
     bool holdsSlot(int item) const;
 
     // ---- Views ----
+    // The script of the view labelled `label`, run each time it shows. The label
+    // must be one of the level's frames: a label the content lacks stops the
+    // level's building with an error naming both.
+    void view(const std::string& label, std::function<void()> script);
+    // A main view (hotspots of `table`, start of play) and a close view (its back
+    // target) as scripts; `extra` runs after the engine's steps.
+    void mainViewAt(const std::string& label, std::function<void()> extra = {});
+    void closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra = {});
+    // Hotspot tables of views other than the main ones (level 1's "zoom7").
+    std::map<std::string, std::vector<std::string>> hotspotTables;
     void hitfun(rt::Event& e);
     void zsssfun(rt::Event& e);
     void backfun();
@@ -116,11 +183,23 @@ public:
     // ---- Blockers and the shell's cover ----
     void hideOphide();
     void showOphide();
+    void block(Block why, bool on);
+    bool blocked(Block why) const { return blocks_.count(why) != 0; }
     // Target clips end their animation with this: the blocker stays while a panel is open.
-    void releasePanelStop();
+    void releasePanelStop() { block(Block::Animation, false); }
     void interAdFun();
 
+    // ---- Delayed effects ----
+    // Every timer a level sets for a later effect (a lock's result, an animation
+    // step, a check): it runs only while this level is still the running level,
+    // and keeps the level alive until then.
+    void later(double ms, std::function<void(Room&)> fn);
+    // A jump a delayed effect makes: only while the level still shows `from`
+    // (its flags and removals stand either way).
+    bool jumpFrom(const std::string& from, const std::string& to);
+
     // ---- Exit hand-off ----
+    // The exit clip's last frame; the hand-off starts once per level object.
     void exitShown();
     virtual void openfun();
     void tweeningFunc();
@@ -131,33 +210,67 @@ public:
     void wireTarget(rt::DisplayObject* target);
     void wirePiece(rt::DisplayObject* piece);
 
+    // The content holds what the engine's tables name: the bar on every frame
+    // with its 30 slots and an icon per item, and each panel of the panel table
+    // on every frame. Throws a ContentError naming the file, the symbol and what
+    // is missing; the first main view checks it once.
+    void verifyContent() const;
+
+    // Named state for scripts: th<N>, g<N>, fr<N>, the bar's counters, and the
+    // families a level adds with stateFamily.
+    bool readState(const std::string& name, std::string& value) const override;
+    // The flag a name gives ("open4", "th12"), or nullptr: content names flags
+    // in the props of the engine's clip families.
+    bool* flagNamed(const std::string& name);
+
 protected:
+    template <std::size_t N>
+    void stateFamily(const std::string& prefix, std::array<bool, N>& flags) {
+        families_[prefix] = {flags.data(), N};
+    }
     // Frame script of a main view: stop, start of play, arrows, hotspots.
     void mainView(const std::string& label);
     // Common steps of every other view.
     void closeView(const std::string& label, const std::string& backTarget);
+    void wireHotspots(const std::vector<std::string>& table);
+    // A hotspot made to take presses, it and its children; nullptr when absent.
+    rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
     virtual void useRules(int item, int target) { (void)item, (void)target; }
-    // The panel's own closing step; the default shows the icon again.
-    virtual void closeStep(int k, Icon& icon);
     void showIconAgain(Icon& icon);
     // move_inv's next-arrow rules for one pass.
     virtual void passRules();
+    // The first start of play of the level object: stop_mc and the slot glows,
+    // then beginPlay.
     virtual void startOnce();
+    // The clock, the arrows, the slots' rest positions, the icons wired.
+    void beginPlay();
 
     void setNext(bool on, double offAlpha = 0.5);
     void setPrev(bool on, double offAlpha = 0.5);
     bool held(int k) const;
+    // verifyContent, the first time a main view shows.
+    void verifyOnce();
 
 private:
-    void finishClose(int k);
+    void finishClose(int k, int item);
+    void closeSteps(int k, int item);
+    void exitStep(std::size_t step);
     void endJump();
     void layoutPage();
-    int itemOfPanel(int k) const;
+    void restFrom(int first, int shift);
+    void checkoutPerPage();
+    void movenextPerPage();
+    void moveprevPerPage();
+    std::string numbered(const std::string& pattern, int n) const;
 
     std::map<int, PanelState> panels_;
-    mutable rt::Container* bar_ = nullptr;
+    std::map<int, int> openedBy_;  // panel -> the item that opened it
+    std::set<Block> blocks_;
+    bool exitStarted_ = false;
+    bool verified_ = false;
+    std::map<std::string, std::pair<bool*, std::size_t>> families_;
 };
 
 }  // namespace engine

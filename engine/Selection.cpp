@@ -20,14 +20,14 @@ void Room::selectfun(rt::Event& e) {
     num = numberAfter(icon->name, 5);
     dummy = icon;
     dummy->id = num;
-    auto it = panelOf.find(num);
-    if (it != panelOf.end() && !panelvar1) openPanel(num, it->second);
+    const PanelRow* row = panelRowOf(num);
+    if (row && !panelvar1 && (!row->canOpen || row->canOpen(*this))) openPanel(num, row->panel);
 }
 
 void Room::hitobject(rt::Event& e) {
     if (!dummy) return;
     fix = false;
-    int m = numberAfter(e.currentTarget->name, 8);
+    int m = numberAfter(e.currentTarget->name, cfg.targetPrefix);
     useRules(dummy->id, m);
     stobjfixed(fix);
 }

@@ -1,24 +1,86 @@
 // Views as labelled frames, hotspots, sub-view buttons, the back stack and the
 // start of play.
+#include <algorithm>
+
 #include "engine/Room.h"
 #include "engine/ShellPort.h"
+#include "runtime/Library.h"
 #include "runtime/Runtime.h"
 
 namespace engine {
 
+void Room::view(const std::string& label, std::function<void()> script) {
+    int f = frameOf(label);
+    if (f == 0) {
+        const rt::SymbolDef* def = symbol();
+        throw rt::ContentError(def ? def->file : "(no content)", def ? def->name : "",
+                               "labels", "the level's code has a view \"" + label + "\" that the content lacks");
+    }
+    addFrameScript(f, std::move(script));
+}
+
+void Room::mainViewAt(const std::string& label, std::function<void()> extra) {
+    view(label, [this, label, extra = std::move(extra)] {
+        mainView(label);
+        if (extra) extra();
+    });
+}
+
+void Room::closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra) {
+    view(label, [this, label, back, extra = std::move(extra)] {
+        closeView(label, back);
+        if (extra) extra();
+    });
+}
+
+void Room::verifyContent() const {
+    const rt::SymbolDef* def = symbol();
+    if (!def) return;
+    auto fail = [def](const std::string& field, const std::string& what) {
+        throw rt::ContentError(def->file, def->name, field, what);
+    };
+    auto onEveryFrame = [&](const std::string& name) -> const rt::Placement* {
+        for (const rt::Placement& p : def->placements)
+            if (p.name == name) {
+                if (p.from != 1 || p.to != def->totalFrames)
+                    fail(name, "must stand on every frame (1.." + std::to_string(def->totalFrames) + ")");
+                return &p;
+            }
+        fail(name, "missing");
+        return nullptr;
+    };
+    const rt::Placement* bar = onEveryFrame("storagedevice");
+    const rt::SymbolDef* barDef = bar ? bar->resolved : nullptr;
+    if (!barDef) fail("storagedevice", "is not a clip of its own");
+    auto inBar = [&](const std::string& name) {
+        for (const rt::Placement& p : barDef->placements)
+            if (p.name == name && p.spans(1)) return;
+        fail("storagedevice." + name, "missing from the bar");
+    };
+    for (int k = 1; k <= 30; ++k) inBar("pos" + std::to_string(k));
+    for (int n = 1; n <= cfg.icons; ++n) inBar("stobj" + std::to_string(n));
+    for (const PanelRow& r : panelTable) onEveryFrame(numbered(cfg.panelName, r.panel));
+}
+
+void Room::verifyOnce() {
+    if (verified_) return;
+    verifyContent();
+    verified_ = true;
+}
+
 void Room::mainView(const std::string& label) {
+    verifyOnce();
     stop();
     currentbg(label);
     rt::setTimeout(10, this, &Room::startGame);
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
-    for (std::size_t k = 1; k < bg1array.size(); ++k) {
-        auto* hit = kid("hit" + std::to_string(k));
-        if (!hit) continue;
-        hit->mouseEnabled = true;
-        if (auto* c = hit->asContainer()) c->mouseChildren = true;
-        hit->buttonMode = true;
-        hit->on(rt::EventType::Press, this, &Room::hitfun);
+    wireHotspots(bg1array);
+}
+
+void Room::wireHotspots(const std::vector<std::string>& table) {
+    for (std::size_t k = 1; k < table.size(); ++k) {
+        if (auto* hit = armHotspot("hit" + std::to_string(k))) hit->on(rt::EventType::Press, this, &Room::hitfun);
     }
 }
 
@@ -26,6 +88,7 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
     stop();
     currentbg(label);
     backarray.push_back(backTarget);
+    if (auto it = hotspotTables.find(label); it != hotspotTables.end()) wireHotspots(it->second);
     for (const auto& [button, view] : subviews) {
         if (auto* b = kid(button)) {
             b->buttonMode = true;
@@ -34,13 +97,27 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
     }
 }
 
-void Room::currentbg(const std::string& label) { show("back_btn", label != "bg1" && label != "bg2"); }
+rt::DisplayObject* Room::armHotspot(const std::string& name) {
+    auto* hit = kid(name);
+    if (!hit) return nullptr;
+    hit->mouseEnabled = true;
+    if (auto* c = hit->asContainer()) c->mouseChildren = true;
+    hit->buttonMode = true;
+    return hit;
+}
+
+void Room::currentbg(const std::string& label) {
+    bool main = std::find(cfg.mainViews.begin(), cfg.mainViews.end(), label) != cfg.mainViews.end();
+    show("back_btn", !main);
+}
 
 void Room::hitfun(rt::Event& e) {
+    auto it = hotspotTables.find(currentLabel());
+    const std::vector<std::string>& table = it != hotspotTables.end() ? it->second : bg1array;
     int n = numberAfter(e.currentTarget->name, 3);
-    if (n < 1 || n >= static_cast<int>(bg1array.size())) return;
-    const std::string& view = bg1array[static_cast<std::size_t>(n)];
-    if (!view.empty()) gotoAndStop(view);
+    if (n < 1 || n >= static_cast<int>(table.size())) return;
+    const std::string& to = table[static_cast<std::size_t>(n)];
+    if (!to.empty()) gotoAndStop(to);
 }
 
 void Room::zsssfun(rt::Event& e) {
@@ -58,7 +135,9 @@ void Room::backfun() {
 }
 
 void Room::startGame() {
-    show("panel_stop_mc", false);
+    // A panel still open keeps its blocker.
+    block(Block::Animation, false);
+    block(Block::Lock, false);
     hideOphide();
     if (!gamestart) startOnce();
     if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
@@ -68,6 +147,10 @@ void Room::startOnce() {
     show("stop_mc", false);
     for (int k = 1; k <= cfg.startGlowSlots; ++k)
         if (Slot* s = pos(k)) s->filters.clear();
+    beginPlay();
+}
+
+void Room::beginPlay() {
     shell().startClock(cfg.level);
     show("nhit", true);
     show("phit", true);

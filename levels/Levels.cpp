@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Bar.h"
 #include "runtime/Clip.h"
 
 namespace levels {
@@ -15,6 +16,8 @@ bool isBuilt(int n) {
 }  // namespace
 
 void registerLevels(rt::ClassRegistry& classes) {
+    // The room engine's own classes once, then each level's.
+    engine::registerClasses(classes);
     for (const Built& b : built()) b.registerClasses(classes);
     for (int n = 1; n <= kLevels; ++n)
         if (!isBuilt(n)) classes.add("level" + std::to_string(n), [] { return std::make_shared<rt::Clip>(); });

@@ -15,8 +15,8 @@ struct Built {
 };
 const std::vector<Built>& built();
 
-// Registers "level1" .. "level7": a built level's classes, or an empty room
-// for a level not built yet, so the host never fails.
+// Registers the room engine's classes and "level1" .. "level7": a built level's
+// classes, or an empty room for a level not built yet, so the host never fails.
 void registerLevels(rt::ClassRegistry& classes);
 
 // Mounts the content under `contentRoot` (the data folder's content/): the

@@ -60,6 +60,13 @@ public:
     virtual Clip* asClip() { return nullptr; }
     virtual Shape* asShape() { return nullptr; }
     virtual TextField* asTextField() { return nullptr; }
+    // A named piece of game state kept by the object (a level's flag "open4" or
+    // counter "scount1"), as text, for scripts that check state; false when the
+    // object keeps nothing of that name.
+    virtual bool readState(const std::string& name, std::string& value) const {
+        (void)name, (void)value;
+        return false;
+    }
     const Container* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
 
     // Transform from this object's space to its parent's.

@@ -9,21 +9,21 @@ namespace l2 {
 so4::so4()
     : DialLock({.positions = {2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4},
                 .answer = {2, 2, 2, 0, 0, 2, 0, 0, 2, 2, 3, 3, 3, 3, 3, 3},
-                .gate =
-                    [](engine::Room& r) {
-                        auto* l = dynamic_cast<level2*>(&r);
-                        return l && l->use[5];
-                    },
-                .armOnlyIfGate = true,
-                .armDelay = 0,
-                .view = "zoom13",
-                .effect =
-                    [](engine::Room& r) {
-                        auto& l = static_cast<level2&>(r);
-                        l.open[4] = true;
-                        l.freefun3();
-                    },
-                .goTo = "zoom12"}) {
+                .lock = {.gate =
+                             [](engine::Room& r) {
+                                 auto* l = dynamic_cast<level2*>(&r);
+                                 return l && l->use[5];
+                             },
+                         .armOnlyIfGate = true,
+                         .armDelay = 0,
+                         .view = "zoom13",
+                         .effect =
+                             [](engine::Room& r) {
+                                 auto& l = static_cast<level2&>(r);
+                                 l.open[4] = true;
+                                 l.freefun3();
+                             },
+                         .goTo = "zoom12"}}) {
     // Runs after the arming timer the family starts first: the board shows its
     // power only when it was armed, so a board that ignores taps looks dead.
     rt::setTimeout(0, this, &so4::showPower);
@@ -41,17 +41,10 @@ void registerClips(rt::ClassRegistry& c) {
     c.add<Paintt1>("Paintt1");
     c.add<PanelBox>("PanelBox");
     c.add<Letter>("Letter");
-    c.add<Reveal>("Reveal");
-    c.add<FarReveal>("FarReveal");
-    c.add<Paintboard>("Paintboard");
-    c.add<Framee1>("Framee1");
-    c.add<FarBoard>("FarBoard");
-    c.add<FarFrame>("FarFrame");
     c.add<Item13>("Item13");
     c.add<Bott>("Bott");
     c.add<Bottle>("Bottle");
     c.add<Fdoor>("Fdoor");
-    c.add<FarDoor>("FarDoor");
     c.add<so1>("so1");
     c.add<so2>("so2");
     c.add<so3>("so3");

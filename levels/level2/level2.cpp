@@ -1,26 +1,7 @@
 #include "levels/level2/level2.h"
 
-#include <sstream>
-
 #include "engine/ShellPort.h"
 #include "levels/level2/Clips.h"
-
-namespace {
-
-struct View {
-    const char* label;
-    const char* back;  // "" on the main view
-};
-
-// Frame k + 1 is views[k].
-constexpr View views[] = {
-    {"bg1", ""},       {"zoom1", "bg1"},  {"zoom2", "bg1"},  {"zoom3", "bg1"},  {"zoom4", "bg1"},
-    {"zoom5", "bg1"},  {"zoom6", "zoom5"}, {"zoom7", "zoom5"}, {"zoom8", "zoom9"}, {"zoom9", "bg1"},
-    {"zoom10", "bg1"}, {"zoom12", "bg1"}, {"zoom13", "zoom12"}, {"zoom14", "bg1"}, {"zoom15", "bg1"},
-    {"zoom16", "bg1"}, {"zoom17", "bg1"}, {"zoom21", "bg1"}, {"zoom50", "bg1"}, {"zoom51", "zoom50"},
-};
-
-}  // namespace
 
 namespace l2 {
 level2* lv() { return engine::runningLevelAs<level2>(); }
@@ -34,35 +15,42 @@ level2::level2() {
     bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom9", "zoom10",
                 "zoom12", "zoom14", "zoom15", "zoom16", "zoom17", "zoom21", "zoom50"};
     subviews = {{"zss1", "zoom6"}, {"zss2", "zoom7"}, {"zss3", "zoom8"}, {"zss4", "zoom13"}, {"zss41", "zoom51"}};
-    panelOf = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {12, 10}};
+    stateFamily("use", use);
+    stateFamily("open", open);
+    stateFamily("lll", lll);
+    stateFamily("pv", pv);
+    // Ten close-up panels; the book closes on its turned page once the page is in,
+    // and the boxes 6-8 leave the bar, once, when their piece is taken.
+    for (auto [item, k] : {std::pair{1, 1}, {3, 3}, {4, 4}, {5, 5}, {9, 9}, {12, 10}})
+        panelTable.push_back({.items = {item}, .panel = k});
+    panelTable.push_back({.items = {2}, .panel = 2, .onClose = [](engine::Room& r, engine::Icon&) {
+                              auto& l = static_cast<level2&>(r);
+                              if (l.use[5])
+                                  if (auto* book = l.clipAt("panel2_mc.book")) book->gotoAndStop(4);
+                          }});
+    for (int k = 6; k <= 8; ++k)
+        panelTable.push_back({.items = {k},
+                              .panel = k,
+                              .keep = [k](engine::Room& r) { return !r.th[static_cast<std::size_t>(k + 11)]; },
+                              .dropped = &fr[static_cast<std::size_t>(k - 5)]});
 
-    addFrameScript(1, this, &level2::bg1);
-    for (int f = 2; f <= 20; ++f) {
-        const View& v = views[f - 1];
-        addFrameScript(f, [this, v, f] {
-            closeView(v.label, v.back);
-            if (f >= 2 && f <= 5) piece(18 + f);
-            else if (f == 6) zoom5();
-            else if (f == 10) zoom9();
-            else if (f == 11) zoom10();
-            else if (f == 12) zoom12();
-            else if (f == 14) zoom14();
-        });
-    }
-}
-
-rt::Clip* level2::clipAt(const std::string& path) const {
-    std::istringstream in(path);
-    std::string part;
-    const rt::Container* cur = this;
-    rt::DisplayObject* obj = nullptr;
-    while (std::getline(in, part, '.')) {
-        if (!cur) return nullptr;
-        obj = cur->getChildByName(part).get();
-        if (!obj) return nullptr;
-        cur = obj->asContainer();
-    }
-    return obj ? obj->asClip() : nullptr;
+    view("bg1", [this] { bg1(); });
+    // Each close view with its back target and what it wires of its own.
+    closeViewAt("zoom1", "bg1", [this] { piece(20); });
+    closeViewAt("zoom2", "bg1", [this] { piece(21); });
+    closeViewAt("zoom3", "bg1", [this] { piece(22); });
+    closeViewAt("zoom4", "bg1", [this] { piece(23); });
+    closeViewAt("zoom5", "bg1", [this] { zoom5(); });
+    closeViewAt("zoom6", "zoom5");
+    closeViewAt("zoom7", "zoom5");
+    closeViewAt("zoom8", "zoom9");
+    closeViewAt("zoom9", "bg1", [this] { zoom9(); });
+    closeViewAt("zoom10", "bg1", [this] { zoom10(); });
+    closeViewAt("zoom12", "bg1", [this] { zoom12(); });
+    closeViewAt("zoom13", "zoom12");
+    closeViewAt("zoom14", "bg1", [this] { zoom14(); });
+    for (const char* v : {"zoom15", "zoom16", "zoom17", "zoom21", "zoom50"}) closeViewAt(v, "bg1");
+    closeViewAt("zoom51", "zoom50");
 }
 
 void level2::bg1() {
@@ -135,28 +123,7 @@ void level2::freefun2() { freeOnce(11, open[3], {1}); }
 void level2::freefun3() { freeOnce(14, open[4], {2}); }
 void level2::freefun5() { freeOnce(8, open[11], {10, 3, 4, 5, 12}); }
 
-void level2::closeStep(int k, engine::Icon& icon) {
-    if (k == 2) {
-        if (use[5])
-            if (auto* book = clipAt("panel2_mc.book")) book->gotoAndStop(4);
-        showIconAgain(icon);
-    } else if (k >= 6 && k <= 8) {
-        // Boxes 6-8: back in the bar until their content is taken, then dropped once.
-        auto content = static_cast<std::size_t>(k + 11);
-        auto guard = static_cast<std::size_t>(k - 5);
-        if (!th[content]) {
-            showIconAgain(icon);
-        } else if (!fr[guard]) {
-            fr[guard] = true;
-            removeItem(k);
-        }
-    } else {
-        showIconAgain(icon);
-    }
-}
-
 void level2::registerClasses(rt::ClassRegistry& classes) {
-    engine::registerClasses(classes);
     classes.add<level2>("level2");
     l2::registerClips(classes);
 }

@@ -25,13 +25,9 @@ public:
     void botfun();
     void tweeningFunc2() { tweeningFunc(); }
 
-    // A child clip of the level, or of one of its children ("panel1_mc.shar").
-    rt::Clip* clipAt(const std::string& path) const;
-
 protected:
     void backAward() override;
     void useRules(int item, int target) override;
-    void closeStep(int k, engine::Icon& icon) override;
 
 private:
     void bg1();

@@ -17,7 +17,9 @@ struct Arrows {
 };
 
 struct Case {
-    const char* steps;  // "take N" puts items up to N in the bar; "next", "prev" press the arrows
+    // "take N" puts items up to N in the bar; "use N" spends item N; "next",
+    // "prev" press the arrows.
+    const char* steps;
     Arrows want;
 };
 
@@ -31,25 +33,41 @@ void run(RoomFixture& f, const std::string& steps) {
             in >> n;
             f.take(taken + 1, n);
             taken = n;
+        } else if (w == "use") {
+            int n;
+            in >> n;
+            f.room->removeItem(n);
         } else {
             f.press(f.room->kid(w == "next" ? "next_inv" : "prev_inv"));
         }
     }
 }
 
+void expectArrows(RoomFixture& f, const Arrows& w) {
+    EXPECT_EQ(f.room->scount1, w.page);
+    EXPECT_DOUBLE_EQ(f.nextAlpha(), w.next);
+    EXPECT_EQ(f.nextBlocked(), w.nhit);
+    EXPECT_DOUBLE_EQ(f.room->kid("prev_inv")->alpha, w.prev);
+    EXPECT_EQ(f.room->kid("phit")->visible, w.phit);
+}
+
 void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.steps << '"'; }
+
+// "take 7 next prev" shows as take7_next_prev.
+std::string caseName(const ::testing::TestParamInfo<Case>& param) {
+    std::string name;
+    for (const char* c = param.param.steps; *c; ++c)
+        if (*c != ' ') name += *c;
+        else if (c[1] < '0' || c[1] > '9') name += '_';
+    return name.empty() ? std::string("empty") : name;
+}
 
 class ArrowRules : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ArrowRules, PageAndArrows) {
     RoomFixture f;
     run(f, GetParam().steps);
-    const Arrows& w = GetParam().want;
-    EXPECT_EQ(f.room->scount1, w.page);
-    EXPECT_DOUBLE_EQ(f.nextAlpha(), w.next);
-    EXPECT_EQ(f.nextBlocked(), w.nhit);
-    EXPECT_DOUBLE_EQ(f.room->kid("prev_inv")->alpha, w.prev);
-    EXPECT_EQ(f.room->kid("phit")->visible, w.phit);
+    expectArrows(f, GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,14 +90,36 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"take 15 next next take 20 next next", {3, 0.58, true, 1, false}},
         Case{"take 15 next next take 16 next prev", {2, 1, false, 1, false}},
         Case{"take 15 next next take 16 next prev prev prev", {0, 1, false, 0.5, true}}),
-    // "take 7 next prev" shows as take7_next_prev.
-    [](const ::testing::TestParamInfo<Case>& param) {
-        std::string name;
-        for (const char* c = param.param.steps; *c; ++c)
-            if (*c != ' ') name += *c;
-            else if (c[1] < '0' || c[1] > '9') name += '_';
-        return name.empty() ? std::string("empty") : name;
-    });
+    caseName);
+
+// The zoom form's rule: the page shown alone decides, nothing remembered.
+class PerPageArrowRules : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PerPageArrowRules, PageAndArrows) {
+    RoomFixture f;
+    f.room->cfg.arrows = engine::Room::Config::Arrows::PerPage;
+    run(f, GetParam().steps);
+    expectArrows(f, GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PerPageArrowRules,
+    ::testing::Values(
+        Case{"", {0, 0.58, true, 0.58, true}},
+        Case{"take 5", {0, 0.5, true, 0.58, true}},
+        Case{"take 6", {0, 1, false, 0.58, true}},
+        Case{"take 6 use 2", {0, 0.5, true, 0.58, true}},  // using one of six turns it off
+        Case{"take 6 next", {1, 0.5, true, 1, false}},
+        Case{"take 11 next", {1, 1, false, 1, false}},
+        Case{"take 11 next next", {2, 0.5, true, 1, false}},
+        Case{"take 21 next next next", {3, 1, false, 1, false}},
+        // Pages 4 and 5 keep the arrow as it came: page 5 is reached with 26-30 empty.
+        Case{"take 21 next next next next", {4, 1, false, 1, false}},
+        Case{"take 21 next next next next next", {5, 1, false, 1, false}},
+        Case{"take 21 next next next next next next", {5, 1, false, 1, false}},
+        Case{"take 6 next prev", {0, 1, false, 0.5, true}},
+        Case{"take 11 next next prev", {1, 1, false, 1, false}}),
+    caseName);
 
 TEST(Paging, NextParksEarlierSlotsAndShowsTheNextFive) {
     RoomFixture f;

@@ -11,10 +11,10 @@ struct TestLock : engine::DialLock {
     TestLock()
         : DialLock({.positions = {3, 3},
                     .answer = {2, 3},
-                    .gate = [](engine::Room& r) { return r.th[40]; },
-                    .view = "near",
-                    .effect = [](engine::Room& r) { r.th[39] = true; },
-                    .goTo = "bg1"}) {}
+                    .lock = {.gate = [](engine::Room& r) { return r.th[40]; },
+                             .view = "near",
+                             .effect = [](engine::Room& r) { r.th[39] = true; },
+                             .goTo = "bg1"}}) {}
 };
 
 // The same lock whose effect returns to its own view: a jump that happens shows.
@@ -22,10 +22,10 @@ struct HomeLock : engine::DialLock {
     HomeLock()
         : DialLock({.positions = {3, 3},
                     .answer = {2, 3},
-                    .gate = [](engine::Room& r) { return r.th[40]; },
-                    .view = "near",
-                    .effect = [](engine::Room& r) { r.th[39] = true; },
-                    .goTo = "near"}) {}
+                    .lock = {.gate = [](engine::Room& r) { return r.th[40]; },
+                             .view = "near",
+                             .effect = [](engine::Room& r) { r.th[39] = true; },
+                             .goTo = "near"}}) {}
 };
 
 const char* kLock = R"({"symbols": {

@@ -21,5 +21,7 @@ TEST(ShippedContent, EveryBuiltLevelLoadsAndHasItsLevelSymbol) {
         const rt::SymbolDef* def = rt.library.findByClass(name);
         ASSERT_TRUE(def) << name;
         EXPECT_EQ(def->space, name);
+        // Its code's views are all in its content.
+        EXPECT_NO_THROW(rt.library.createClass(name, rt.stage.get())) << name;
     }
 }

@@ -19,6 +19,7 @@ struct Level2 : ::testing::Test {
     Level2() {
         rt.services = fakes.bundle();
         shell::registerClasses(rt.classes);
+        engine::registerClasses(rt.classes);
         level2::registerClasses(rt.classes);
         levels::mountContent(rt.library, rt::dataDir() / "content");
         lv = std::dynamic_pointer_cast<level2>(rt.start("level2"));

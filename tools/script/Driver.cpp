@@ -69,9 +69,14 @@ rt::Rect visibleStageBounds(const rt::DisplayObject& obj) {
     if (!obj.visible) return r;
     if (const rt::Container* c = obj.asContainer()) {
         for (const auto& k : c->children()) r.include(visibleStageBounds(*k));
-        return r;
+    } else {
+        r = obj.stageBounds();
     }
-    return obj.stageBounds();
+    // Cut by every clipping container it lies in, itself included.
+    for (const rt::DisplayObject* a = &obj; a && !r.empty(); a = a->parent())
+        if (const rt::Container* c = a->asContainer(); c && c->clipRect)
+            r = r.intersection(c->concatenatedMatrix().apply(*c->clipRect));
+    return r;
 }
 
 bool readProp(const rt::DisplayObject* obj, const std::string& prop, std::string& value) {
@@ -91,7 +96,7 @@ bool readProp(const rt::DisplayObject* obj, const std::string& prop, std::string
     else if (prop == "frame" && o->asClip()) value = std::to_string(o->asClip()->currentFrame());
     else if (prop == "label" && o->asClip()) value = o->asClip()->currentLabel();
     else if (prop == "text" && o->asTextField()) value = o->asTextField()->text;
-    else return false;
+    else return obj->readState(prop, value);
     return true;
 }
 
@@ -253,8 +258,9 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         settle();
     } else if (cmd == "deactivate" || cmd == "activate") {
         if (!need(1)) return usage(cmd);
-        if (cmd == "activate") rt_.stage->activate();
-        else rt_.stage->deactivate();
+        // The application leaving and coming back: the game is not activated
+        // again while an interstitial still covers the screen.
+        fakes_.screen.setAway(cmd == "deactivate");
         settle();
     } else if (cmd == "expect") {
         if (w.size() >= 2 && w[1] == "screen") {
@@ -294,6 +300,12 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         if (!need(2) || w[1] != "hide") return usage("advert hide");
         if (!fakes_.advertB.hide() && !fakes_.advertA.hide()) return fail(n, "advert hide: no advert is showing");
         settle();
+    } else if (cmd == "random") {
+        // A fixed source for the shuffles, so a walkthrough can solve shuffled puzzles.
+        if (!need(3) || w[1] != "seed" || !parseNumber(w[2], a) || a < 0 || a > 4294967295.0 || a != std::floor(a))
+            return usage("random seed N");
+        if (!seedRandom) return fail(n, "random: this driver has no shuffle to seed", Result::Error);
+        seedRandom(static_cast<unsigned>(a));
     } else if (cmd == "screenshot") {
         if (!need(2)) return usage("screenshot FILE.png");
         if (!screenshot) return fail(n, "screenshot: this driver was built without the renderer", Result::Error);

@@ -20,6 +20,8 @@ public:
 
     // Renders the stage to a PNG; set where a renderer is linked in.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    // Fixes the game's shuffle source (`random seed N`); set by the game.
+    std::function<void(unsigned)> seedRandom;
 
     // The object a path names, or nullptr: instance names joined by dots from the
     // main timeline; "root" is the main timeline itself.

@@ -89,7 +89,7 @@ int driverMain(int argc, char** argv, const GameSetup& game) {
     }
     runtime.scheduler.runDue();
     Driver driver(runtime, fakes, std::cout, std::cerr);
-    attachScreenshot(driver, runtime);
+    attachGameCommands(driver, runtime);
     try {
         return driver.run(*in, scriptPath == "-" ? "stdin" : scriptPath);
     } catch (const rt::ContentError& e) {

@@ -3,7 +3,11 @@
 #ifdef TARROWEN_HAS_RENDERER
 #include "app/render/Screenshot.h"
 #endif
+#include <memory>
+#include <random>
+
 #include "levels/Levels.h"
+#include "nature/randomNumber.h"
 #include "runtime/DataDir.h"
 #include "shell/Shell.h"
 #include "tools/demo/Demo.h"
@@ -27,7 +31,12 @@ void mountGame(rt::Library& library) {
 
 std::string gameRoot() { return "Mainclass"; }
 
-void attachScreenshot([[maybe_unused]] Driver& driver, [[maybe_unused]] rt::Runtime& runtime) {
+void attachGameCommands([[maybe_unused]] Driver& driver, [[maybe_unused]] rt::Runtime& runtime) {
+    driver.seedRandom = [](unsigned seed) {
+        auto rng = std::make_shared<std::mt19937>(seed);
+        nature::randomNumber::setSource(
+            [rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(*rng); });
+    };
 #ifdef TARROWEN_HAS_RENDERER
     driver.screenshot = [&runtime](const std::string& file, std::string& error) {
         return app::renderStageToPng(*runtime.stage, file, error);

@@ -14,7 +14,8 @@ void registerGame(rt::Runtime& runtime);
 void mountGame(rt::Library& library);
 std::string gameRoot();
 
-// Gives the driver its screenshot command where the renderer is built.
-void attachScreenshot(Driver& driver, rt::Runtime& runtime);
+// Gives the driver the game's own commands: the shuffle seed, and the
+// screenshot where the renderer is built.
+void attachGameCommands(Driver& driver, rt::Runtime& runtime);
 
 }  // namespace tool

@@ -1,0 +1,149 @@
+// The zoom-view form on its fixture: zooming in and out, the hotspot table, the
+// sub-view, start of play, and the sliding panel.
+#include <gtest/gtest.h>
+
+#include "ZoomTestRoom.h"
+
+namespace {
+
+struct Zoom : ::testing::Test {
+    ZoomFixture f;
+    bool hotspotsShown() {
+        bool all = true, any = false;
+        for (int k = 1; k <= 3; ++k) {
+            bool v = f.kid("hit" + std::to_string(k))->visible;
+            all = all && v;
+            any = any || v;
+        }
+        EXPECT_EQ(all, any) << "hotspots half shown";
+        return all;
+    }
+};
+
+TEST_F(Zoom, AHotspotZoomsThePictureOntoItselfAndTheBackButtonWaits) {
+    f.press(f.kid("hit1"));  // at (200, 100), factor 4
+    EXPECT_TRUE(f.kid("stop_mc")->visible);
+    EXPECT_FALSE(hotspotsShown());
+    f.rt.scheduler.advance(990);
+    EXPECT_FALSE(f.kid("vback_btn")->visible);
+    f.rt.scheduler.advance(20);
+    EXPECT_TRUE(f.kid("vback_btn")->visible);
+    EXPECT_FALSE(f.kid("stop_mc")->visible);
+    f.rt.scheduler.advance(40);  // the tween's last display frame
+    EXPECT_DOUBLE_EQ(f.picture()->scaleX, 4);
+    EXPECT_DOUBLE_EQ(f.picture()->scaleY, 4);
+    // The hotspot's place now shows at the centre of the view.
+    rt::Point centre = f.picture()->localToGlobal(rt::Point{200, 100});
+    EXPECT_NEAR(centre.x, 573.5, 1e-9);
+    EXPECT_NEAR(centre.y, 329.5, 1e-9);
+}
+
+TEST_F(Zoom, FactorsComeFromTheTableItsFlagsAndTheLastZoom) {
+    struct Case {
+        const char* press;
+        bool gap3;
+        double factor;
+    };
+    // hit3 has no row: the previous zoom's factor, or 3 since the room showed.
+    for (const Case& c : {Case{"hit1", false, 4}, Case{"hit2", false, 5}, Case{"hit2", true, 8}, Case{"hit3", false, 3}}) {
+        ZoomFixture g;
+        g.room->gap[3] = c.gap3;
+        g.press(g.kid(c.press));
+        g.rt.scheduler.advance(1100);
+        EXPECT_DOUBLE_EQ(g.picture()->scaleX, c.factor) << c.press << " gap3 " << c.gap3;
+        EXPECT_EQ(g.room->gap[2], std::string(c.press) == "hit2") << c.press;
+    }
+    f.press(f.kid("hit1"));
+    f.rt.scheduler.advance(1100);
+    f.press(f.kid("vback_btn"));
+    f.rt.scheduler.advance(600);
+    f.press(f.kid("hit3"));
+    f.rt.scheduler.advance(1100);
+    EXPECT_DOUBLE_EQ(f.picture()->scaleX, 4);
+}
+
+TEST_F(Zoom, BackReturnsToTheRecordedScaleAndTheHotspotsComeAtTheEnd) {
+    f.picture()->scaleX = 1;  // as authored
+    f.press(f.kid("hit2"));
+    f.rt.scheduler.advance(1100);
+    f.press(f.kid("vback_btn"));
+    EXPECT_FALSE(f.kid("vback_btn")->visible);
+    EXPECT_FALSE(f.kid("stop_mc")->visible);  // the bar takes input while it zooms out
+    f.rt.scheduler.advance(480);
+    EXPECT_FALSE(hotspotsShown());
+    f.rt.scheduler.advance(40);
+    EXPECT_TRUE(hotspotsShown());
+    EXPECT_DOUBLE_EQ(f.picture()->x, 0);
+    EXPECT_DOUBLE_EQ(f.picture()->y, 0);
+    EXPECT_DOUBLE_EQ(f.picture()->scaleX, f.room->sx);
+    EXPECT_DOUBLE_EQ(f.picture()->scaleY, f.room->sy);
+}
+
+TEST_F(Zoom, BackDuringTheZoomInCancelsItsSettlingStep) {
+    f.press(f.kid("hit1"));
+    f.rt.scheduler.advance(300);
+    f.room->pbackfunk();  // as the back button would, were stop_mc not up
+    f.rt.scheduler.advance(1500);
+    EXPECT_FALSE(f.kid("vback_btn")->visible);
+    EXPECT_TRUE(hotspotsShown());
+}
+
+TEST_F(Zoom, BackarKeepsTheBlockerUpToTheEnd) {
+    f.press(f.kid("hit1"));
+    f.rt.scheduler.advance(1100);
+    f.room->backar();
+    f.rt.scheduler.advance(600);
+    EXPECT_TRUE(f.kid("stop_mc")->visible);
+    EXPECT_DOUBLE_EQ(f.picture()->scaleX, f.room->sx);
+}
+
+TEST_F(Zoom, ASubViewAndBackShowTheRoomUnzoomedAndTheClockStartsOnce) {
+    f.press(f.kid("hit1"));
+    f.rt.scheduler.advance(1100);
+    for (int visit = 0; visit < 3; ++visit) {
+        f.room->gotoAndStop("s2");
+        f.rt.scheduler.advance(20);
+        f.press(f.kid("vback_btn1"));
+        f.rt.scheduler.advance(20);
+    }
+    EXPECT_EQ(f.room->currentLabel(), "bg1");
+    EXPECT_DOUBLE_EQ(f.picture()->scaleX, 1);
+    EXPECT_DOUBLE_EQ(f.picture()->x, 0);
+    EXPECT_TRUE(hotspotsShown());
+    EXPECT_FALSE(f.kid("vback_btn")->visible);
+    EXPECT_EQ(f.shell.count("startClock 6"), 1);
+}
+
+TEST_F(Zoom, APanelSlidesInAndOutItsStepsAtTheClickAndDropsItsItemOnce) {
+    f.room->addstorage(f.room->stobj(1), 1);
+    f.room->move_inv();
+    f.press(f.room->stobj(1));
+    EXPECT_TRUE(f.room->panelvar1);
+    EXPECT_FALSE(f.room->dummy);
+    EXPECT_FALSE(f.room->stobj(1)->visible);
+    EXPECT_FALSE(f.room->pos(1)->filters.empty());  // its slot keeps its glow
+    EXPECT_TRUE(f.kid("panel_stop_mc")->visible);
+    f.rt.scheduler.advance(520);
+    EXPECT_DOUBLE_EQ(f.room->panel(1)->x, 554.75);
+    EXPECT_DOUBLE_EQ(f.room->panel(1)->y, 425.05);
+
+    auto close = [&] { f.press(f.room->panel(1)->getChildByName("close1").get()); };
+    close();
+    // At the click, while it slides away.
+    EXPECT_FALSE(f.room->panelvar1);
+    EXPECT_FALSE(f.kid("panel_stop_mc")->visible);
+    EXPECT_TRUE(f.room->stobj(1)->visible);  // item 5 still lies in it
+    f.rt.scheduler.advance(520);
+    EXPECT_DOUBLE_EQ(f.room->panel(1)->y, 1600.25);
+
+    f.room->th[5] = true;
+    f.press(f.room->stobj(1));
+    f.rt.scheduler.advance(520);
+    close();
+    EXPECT_TRUE(f.room->a[1]);
+    EXPECT_FALSE(f.room->stobj(1)->visible);
+    EXPECT_FALSE(f.room->holdsSlot(1));
+    EXPECT_EQ(f.room->pos(1)->free, 0);
+}
+
+}  // namespace
