@@ -3,7 +3,7 @@
 // two panels (items 1 and 2), enough to drive the engine's operations.
 #include <string>
 
-#include "FakeShell.h"
+#include "LevelFixture.h"
 #include "engine/Room.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
@@ -65,19 +65,8 @@ inline std::string testRoomContent() {
 }
 
 // A runtime with the test room running as the level, its start of play done.
-struct RoomFixture {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<TestRoom> room;
-
-    RoomFixture() {
-        rt.services = fakes.bundle();
-        engine::registerClasses(rt.classes);
-        rt.classes.add<TestRoom>("TestRoom");
-        rt.library.loadText(testRoomContent(), "room.clips.json");
-        room = std::dynamic_pointer_cast<TestRoom>(rt.start("Room"));
-        shell.level = room.get();
+struct RoomFixture : LevelFixture<TestRoom> {
+    RoomFixture() : LevelFixture("TestRoom", testRoomContent(), "Room") {
         // The second panel names its close button after itself.
         room->panel(2)->getChildByName("close1_mc")->name = "close2_mc";
         rt.scheduler.advance(20);  // start of play
@@ -89,12 +78,6 @@ struct RoomFixture {
             room->addstorage(room->stobj(n), n);
             room->move_inv();
         }
-    }
-    void press(rt::DisplayObject* o) {
-        auto c = o->stageBounds();
-        rt.stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
-        rt.stage->pointerUp(c.x + c.width / 2, c.y + c.height / 2);
-        rt.scheduler.runDue();
     }
     void pressIcon(int n) { press(room->stobj(n)); }
     double nextAlpha() const { return room->kid("next_inv")->alpha; }

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "FakeShell.h"
+#include "LevelFixture.h"
 #include "engine/ZoomRoom.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
@@ -70,33 +70,8 @@ inline std::string zoomRoomContent() {
     }})";
 }
 
-struct ZoomFixture {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<TestZoom> room;
-
-    ZoomFixture() {
-        rt.services = fakes.bundle();
-        engine::registerClasses(rt.classes);
-        rt.classes.add<TestZoom>("TestZoom");
-        rt.library.loadText(zoomRoomContent(), "zoom.clips.json");
-        room = std::dynamic_pointer_cast<TestZoom>(rt.start("Zoom"));
-        shell.level = room.get();
-        rt.scheduler.advance(20);
-    }
+struct ZoomFixture : LevelFixture<TestZoom> {
+    ZoomFixture() : LevelFixture("TestZoom", zoomRoomContent(), "Zoom") { rt.scheduler.advance(20); }
     rt::DisplayObject* kid(const std::string& n) { return room->kid(n); }
     rt::DisplayObject* picture() { return kid("baseImage"); }
-    void press(rt::DisplayObject* o) {
-        auto c = o->stageBounds();
-        rt.stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
-        rt.stage->pointerUp(c.x + c.width / 2, c.y + c.height / 2);
-        rt.scheduler.runDue();
-    }
-    // Presses whatever lies at the place (a blocker takes it).
-    void pressAt(double x, double y) {
-        rt.stage->pointerDown(x, y);
-        rt.stage->pointerUp(x, y);
-        rt.scheduler.runDue();
-    }
 };

@@ -1,0 +1,33 @@
+#pragma once
+// A runtime with a test level built from inline content and running as the
+// shell's level, with a press that goes through hit-testing.
+#include <memory>
+#include <string>
+
+#include "FakeShell.h"
+#include "engine/Bar.h"
+#include "runtime/FakeServices.h"
+#include "runtime/Runtime.h"
+
+template <class Level>
+struct LevelFixture {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    FakeShell shell;
+    std::shared_ptr<Level> room;
+
+    LevelFixture(const std::string& className, const std::string& content, const std::string& root) {
+        rt.services = fakes.bundle();
+        engine::registerClasses(rt.classes);
+        rt.classes.add<Level>(className);
+        rt.library.loadText(content, root + ".clips.json");
+        room = std::dynamic_pointer_cast<Level>(rt.start(root));
+        shell.level = room.get();
+    }
+    void press(rt::DisplayObject* o) {
+        auto c = o->stageBounds();
+        rt.stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
+        rt.stage->pointerUp(c.x + c.width / 2, c.y + c.height / 2);
+        rt.scheduler.runDue();
+    }
+};
