@@ -10,49 +10,54 @@ bool TimedRound::ownerInPlay() const {
     return !levelKnown_ || runningRoom() == level_;
 }
 
-std::function<void()> TimedRound::guarded(std::function<void()> step) {
+TimedRound::Timer TimedRound::start(double ms, bool repeat, std::function<void()> step) {
     if (!levelKnown_) {
         levelKnown_ = true;
         level_ = runningRoom();
         clock_ = &rt::scheduler();
     }
+    auto token = std::make_shared<int>(0);
     // The alive token tells a discarded widget; nothing here keeps it alive.
-    return [this, alive = owner_.aliveToken(), step = std::move(step)] {
+    auto fn = [this, token, alive = owner_.aliveToken(), step = std::move(step)] {
         if (alive.expired()) return;
         if (!ownerInPlay()) return stopAll();
         step();
     };
+    Timer t;
+    t.held = token;
+    t.handle = repeat ? clock_->setInterval(ms, std::move(fn)) : clock_->setTimeout(ms, std::move(fn));
+    return t;
+}
+
+void TimedRound::clear(Timer& t) {
+    // Not while the game that owns the clock is being torn down.
+    const bool clockAlive = rt::hasCurrent() && &rt::scheduler() == clock_;
+    if (t.handle != 0 && !t.held.expired() && clockAlive) clock_->clear(t.handle);
+    t.handle = 0;
 }
 
 std::size_t TimedRound::every(double ms, std::function<void()> step) {
-    auto fn = guarded(std::move(step));
-    steps_.push_back(clock_->setInterval(ms, std::move(fn)));
+    steps_.push_back(start(ms, true, std::move(step)));
     return steps_.size() - 1;
 }
 
-void TimedRound::after(double ms, std::function<void()> step) {
-    auto fn = guarded(std::move(step));
-    once_.push_back(clock_->setTimeout(ms, std::move(fn)));
-}
+void TimedRound::after(double ms, std::function<void()> step) { once_.push_back(start(ms, false, std::move(step))); }
 
 void TimedRound::stop(std::size_t index) {
-    if (index >= steps_.size() || steps_[index] == 0) return;
-    if (clock_) clock_->clear(steps_[index]);
-    steps_[index] = 0;
+    if (index < steps_.size()) clear(steps_[index]);
 }
 
 void TimedRound::stopAll() {
-    for (std::size_t i = 0; i < steps_.size(); ++i) stop(i);
-    if (clock_)
-        for (auto h : once_) clock_->clear(h);
+    for (Timer& t : steps_) clear(t);
+    for (Timer& t : once_) clear(t);
     once_.clear();
 }
 
-bool TimedRound::running(std::size_t index) const { return index < steps_.size() && steps_[index] != 0; }
+bool TimedRound::running(std::size_t index) const { return index < steps_.size() && steps_[index].handle != 0; }
 
 std::size_t TimedRound::live() const {
     std::size_t n = 0;
-    for (auto h : steps_) n += h != 0;
+    for (const Timer& t : steps_) n += t.handle != 0;
     return n;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "runtime/DisplayObject.h"
@@ -37,12 +38,20 @@ public:
     std::size_t live() const;
 
 private:
-    std::function<void()> guarded(std::function<void()> step);
+    // A timer's handle with a token its closure holds: the token expires when
+    // the scheduler drops the closure (spent, cleared, or the game gone), so a
+    // round never clears a handle of a scheduler that no longer has it.
+    struct Timer {
+        rt::Scheduler::Handle handle = 0;
+        std::weak_ptr<const void> held;
+    };
+    Timer start(double ms, bool repeat, std::function<void()> step);
+    void clear(Timer& t);
     bool ownerInPlay() const;
 
     rt::DisplayObject& owner_;
-    std::vector<rt::Scheduler::Handle> steps_;  // 0 once stopped
-    std::vector<rt::Scheduler::Handle> once_;
+    std::vector<Timer> steps_;  // handle 0 once stopped
+    std::vector<Timer> once_;
     rt::Scheduler* clock_ = nullptr;  // the scheduler the timers live in
     Room* level_ = nullptr;
     bool levelKnown_ = false;

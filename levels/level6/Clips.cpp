@@ -32,10 +32,6 @@ l6Picture::l6Picture() {
     });
 }
 
-l6Offer::l6Offer() {
-    addFrameScript(2, [this] { offerThings(*this); });
-}
-
 l6Tab::l6Tab() {
     addFrameScript(1, [this] {
         for (const auto& c : children())
@@ -262,7 +258,6 @@ l6IconPot::l6IconPot() {
 
 void registerClips(rt::ClassRegistry& classes) {
     classes.add<l6Picture>("l6Picture");
-    classes.add<l6Offer>("l6Offer");
     classes.add<l6Tab>("l6Tab", {{"view", rt::PropType::Text}});
     classes.add<l6Table>("l6Table");
     classes.add<l6Door>("l6Door");

@@ -26,11 +26,6 @@ public:
     l6Picture();
 };
 
-class l6Offer : public rt::Clip {  // gbox, cupp, boxx, locker: frame 2 offers
-public:
-    l6Offer();
-};
-
 class l6Tab : public rt::Clip {  // tab1, tab2: frame 1 leads to a sub-view
 public:
     l6Tab();

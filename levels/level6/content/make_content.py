@@ -123,7 +123,8 @@ def RR(x, y, w, h, rad, fill, stroke=INK, lw=1):
 
 
 def E(x, y, w, h, fill, stroke=INK, lw=1):
-    d = {"ellipse": [x, y, w, h], "fill": fill}
+    # Given by its box; the content format takes the centre and the radii.
+    d = {"ellipse": [round(x + w / 2, 3), round(y + h / 2, 3), round(w / 2, 3), round(h / 2, 3)], "fill": fill}
     if stroke:
         d["stroke"], d["lineWidth"] = stroke, lw
     return d
@@ -435,8 +436,6 @@ def item_shape(n, frame=1, frames=None):
     return shp(item(n, frame), frames=frames)
 
 
-for n in range(1, 30):
-    S[f"Item{n}"] = {"children": [shp([CLR(0, 0, 60, 60)]), item_shape(n)]}
 
 # Pots: 1 empty, 2-3 the first item going in, 4 waiting with a mark of the
 # second item, 5-6 the second going in, 7 the paint ready.
@@ -490,6 +489,23 @@ def shp_offset(prims, dx, dy, s):
     return out
 
 
+def item_kids(n, frame=1, dx=0, dy=0, sc=1, frames=None):
+    """Item n's picture as placements: its shapes, then its text fields."""
+    prims = item(n, frame)
+    shapes = [q for q in prims if "text" not in q]
+    texts = [q for q in prims if "text" in q]
+    out = [shp(shp_offset(shapes, dx, dy, sc), frames=frames)]
+    for q in texts:
+        q = dict(q)
+        q["x"], q["y"] = round(dx + q["x"] * sc, 2), round(dy + q["y"] * sc, 2)
+        if sc != 1:
+            q["scaleX"] = q["scaleY"] = sc
+        if frames is not None:
+            q["frames"] = frames
+        out.append(q)
+    return out
+
+
 def flatten(xs):
     out = []
     for x in xs:
@@ -513,21 +529,25 @@ for k in range(1, 5):
     clip(f"IconPot{k}", ikids, frames=8, cls="l6IconPot")
 
 
+for n in range(1, 30):
+    S[f"Item{n}"] = {"children": [shp([CLR(0, 0, 60, 60)])] + item_kids(n)}
+
+
 def icon_symbol(n):
     m = ITEM_FRAMES.get(n, 1)
     kids = [shp([CLR(0, 0, 70, 70)])]
     cls = "Icon"
     if n == 1:
-        kids += [shp(shp_offset(item(1, 1), 5, 5, 1), frames=[1, 4]), shp(shp_offset(item(1, 5), 5, 5, 1), frames=5)]
+        kids += item_kids(1, 1, 5, 5, 1, [1, 4]) + item_kids(1, 5, 5, 5, 1, 5)
     elif n == 10:
         cls = "l6Icon10"
-        kids += [shp(shp_offset(item(10, 1), 5, 5, 1), frames=1), shp(shp_offset(item(10, 2), 5, 5, 1), frames=[2, 3])]
+        kids += item_kids(10, 1, 5, 5, 1, 1) + item_kids(10, 2, 5, 5, 1, [2, 3])
         for i, it in enumerate(range(11, 19)):
             kids.append(sym(f"Item{it}", 10 + (i % 4) * 13, 32 + (i // 4) * 14, name=f"thing{it}", frames=[2, 3], scaleX=0.2, scaleY=0.2))
     elif m == 2:
-        kids += [shp(shp_offset(item(n, 1), 5, 5, 1), frames=1), shp(shp_offset(item(n, 2), 5, 5, 1), frames=2)]
+        kids += item_kids(n, 1, 5, 5, 1, 1) + item_kids(n, 2, 5, 5, 1, 2)
     else:
-        kids.append(shp(shp_offset(item(n, 1), 5, 5, 1)))
+        kids += item_kids(n, 1, 5, 5, 1)
     if n == 4:
         kids = [shp([CLR(0, 0, 70, 70)]), shp(shp_offset([RR(4, 14, 52, 36, 5, WOOD, INK, 2), R(22, 8, 16, 8, BRASS, BRASSD, 1.5)], 5, 5, 1))]
         kids += [sym(f"IconPot{k}", 12 + (k - 1) * 12, 24, name=f"p{k}", scaleX=0.11, scaleY=0.2) for k in range(1, 5)]
@@ -568,12 +588,12 @@ for i, v in enumerate([2, 3, 4, 1]):
 S["Table1"] = {"class": "l6Table", "frames": 10, "children": [shp([CLR(0, -14, 68, 20)]), shp(lit, frames=10)]}
 
 # gbox: shut / open offering item 9.
-S["Gbox"] = {"class": "l6Offer", "frames": 2, "children": [
+S["Gbox"] = {"class": "Reveal", "frames": 2, "children": [
     shp([R(0, 4, 28, 18, WOODL, WOODD, 0.8), R(0, 0, 28, 6, WOOD, WOODD, 0.8), R(11, 6, 6, 5, BRASS, BRASSD, 0.4)], frames=1),
     shp([R(0, 4, 28, 18, WOODL, WOODD, 0.8), P([(0, 4), (4, -6), (32, -6), (28, 4)], WOOD, WOODD, 0.8), R(2, 6, 24, 5, "#2a1a10", None)], frames=2),
     thing(9, 6, 2, 16) | {"frames": 2}]}
 # cupp: the cup, upside down / lifted, offering item 10.
-S["Cupp"] = {"class": "l6Offer", "frames": 2, "children": [
+S["Cupp"] = {"class": "Reveal", "frames": 2, "children": [
     shp([P([(0, 22), (16, 22), (13, 0), (3, 0)], TEAL, TEALD, 0.6)], frames=1),
     shp([P([(0, -8), (16, -8), (13, -30), (3, -30)], TEAL, TEALD, 0.6)], frames=2),
     thing(10, 0, 8, 16) | {"frames": 2}]}
@@ -582,7 +602,7 @@ slot_kids = [shp([R(0, 0, 22, 22, "#2a1a10", BRASSD, 0.8)])]
 for f, gem in ((2, 12), (3, 13), (4, 14)):
     slot_kids.append(shp(shp_offset(item(gem), 1, 1, 20 / 60), frames=f))
 S["BoxSlot"] = {"frames": 4, "children": slot_kids}
-S["Boxx"] = {"class": "l6Offer", "frames": 2, "children": [
+S["Boxx"] = {"class": "Reveal", "frames": 2, "children": [
     shp([R(0, 0, 100, 36, WOODL, WOODD, 1.2), R(0, 0, 100, 4, WOOD, None)], frames=1),
     sym("BoxSlot", 8, 7, name="s1", frames=1), sym("BoxSlot", 39, 7, name="s2", frames=1), sym("BoxSlot", 70, 7, name="s3", frames=1),
     shp([R(0, 6, 100, 30, WOODL, WOODD, 1.2), P([(0, 6), (8, -14), (108, -14), (100, 6)], WOOD, WOODD, 1), R(4, 8, 92, 8, "#2a1a10", None)], frames=2),
@@ -609,7 +629,7 @@ for reg in ("s1", "s2", "s3", "s4", "s5"):
     S[f"Region_{reg}"] = {"class": "l6Region", "frames": 9, "children": kids}
 letters = "MICHALE"
 art7_w, art7_h = dial_lock("art7", "letter", 7, 26)
-S["Locker"] = {"class": "l6Offer", "frames": 2, "children": [
+S["Locker"] = {"class": "Reveal", "frames": 2, "children": [
     shp([R(0, 0, 18, 24, WOOD, WOODD, 0.8), E(12, 10, 3, 3, BRASS, None)], frames=1),
     shp([R(0, 0, 18, 24, "#2a1a10", WOODD, 0.8), P([(0, 0), (-8, 3), (-8, 27), (0, 24)], WOOD, WOODD, 0.6)], frames=2),
     thing(21, 1, 6, 14) | {"frames": 2}]}
@@ -623,7 +643,7 @@ S["Photo1"] = {"frames": 2, "children": [
     + [shp(solved, frames=2), shp(clue7, frames=2)]
     + [txt(ch, 6 + i * 14.6, 6, 14, 16, 11, INK, frames=2) for i, ch in enumerate(letters)]
     + [sym("Art7W", 6, 28, name="art7", frames=2, scaleX=round(102 / art7_w, 4), scaleY=round(102 / art7_w, 4)),
-       sym("Locker", 120, 6, name="locker", frames=2)]}
+       sym("Locker", 120, 6, name="locker", frames=2, props={"openWhen": "open7"})]}
 
 
 # ---- the matching game: a sample and twelve tiles over twelve values ----
@@ -674,8 +694,8 @@ pic_kids += [sym("Hot", 728 + 24, 84 + 26, name="hitstobj15", scaleX=0.54, scale
              sym("Hot", 728 + 70, 84 + 70, name="hitstobj16", scaleX=0.66, scaleY=0.18),
              sym("Hot", 728 + 103, 84 + 8, name="hitstobj17", scaleX=0.26, scaleY=0.25),
              sym("Hot", 728 + 103, 84 + 38, name="hitstobj18", scaleX=0.27, scaleY=0.27)]
-pic_kids += [sym("Art4W", 955, 228, name="art4"), sym("Cupp", 1048, 240, name="cupp")]
-pic_kids += [sym("Gbox", 96, 320, name="gbox"), sym("Art3W", 132, 326, name="art3", scaleX=round(48 / art3_w, 4), scaleY=round(48 / art3_w, 4))]
+pic_kids += [sym("Art4W", 955, 228, name="art4"), sym("Cupp", 1048, 240, name="cupp", props={"openWhen": "open4"})]
+pic_kids += [sym("Gbox", 96, 320, name="gbox", props={"openWhen": "open3"}), sym("Art3W", 132, 326, name="art3", scaleX=round(48 / art3_w, 4), scaleY=round(48 / art3_w, 4))]
 pic_kids += [sym("Door", 552, 146, name="door"), sym("Hot", 615, 290, name="hitstobj3", scaleX=0.3, scaleY=0.36)]
 pic_kids += [sym("Boxx", 330, 384, name="boxx"),
              sym("Art6W", 346, 356, name="art6", scaleX=round(68 / art6_w, 4), scaleY=round(68 / art6_w, 4))]
@@ -725,7 +745,9 @@ panel(4, [sym("Obj4", 0, 0, name="obj4"),
 
 # Panels 8, 9, 19: a detail to tap that reveals a clue or a gate.
 def opener(name, item_n, button, flag, icon, first, second, button_box):
-    kids = [shp(first, frames=1), shp(second, frames=2),
+    def split(prims, f):
+        return [shp([q for q in prims if "text" not in q], frames=f)] + [dict(q, frames=f) for q in prims if "text" in q]
+    kids = split(first, 1) + split(second, 2) + [
             sym("Hot", button_box[0], button_box[1], name=button, frames=1, scaleX=button_box[2], scaleY=button_box[3])]
     S[name] = {"class": "l6Opener", "frames": 2, "children": kids}
     return sym(name, 0, 0, name=f"obj{item_n}", props={"button": button, "flag": flag, "icon": icon})
@@ -747,10 +769,10 @@ for k, (btn, flag, oil) in zip(range(15, 19), [("hen", 14, 22), ("hen1", 15, 23)
     colour = {15: RED, 16: GREEN, 17: BLUE, 18: YELLOW}[k]
     shut = [R(-150, -260, 300, 200, colour, INK, 5), R(-150, -300, 300, 50, colour, INK, 5), R(-25, -280, 50, 50, BRASS, BRASSD, 4)]
     opened = [R(-150, -240, 300, 180, colour, INK, 5), P([(-150, -240), (-120, -330), (180, -330), (150, -240)], colour, INK, 5), R(-140, -232, 280, 40, "#2a1a10", None)]
-    S[f"Obj{k}"] = {"class": "l6Opener", "frames": 2, "children": [
+    S[f"Obj{k}"] = {"class": "Reveal", "frames": 2, "children": [
         shp(shut, frames=1), shp(opened, frames=2), sym("Hot", -25, -280, name=btn, frames=1, scaleX=0.5, scaleY=0.5),
         thing(oil, -50, -300, 100) | {"frames": 2}]}
-    panel(k, [sym(f"Obj{k}", 0, 0, name=f"obj{k}", props={"button": btn, "flag": flag})])
+    panel(k, [sym(f"Obj{k}", 0, 0, name=f"obj{k}", props={"zones": [btn], "sets": [f"gap{flag}"]})])
 
 # Panel 10: the jewel box; its button shows art5; solved, it offers eight items.
 btns = []
@@ -803,7 +825,27 @@ S["HotC"] = {"children": [shp([{"rect": [-50, -50, 100, 100], "fill": {"color": 
 S["level6"] = {"class": "level6", "frames": 4, "labels": {"bg1": 2, "s2": 3, "s3": 4}, "children": level}
 
 
+def split_texts():
+    # Text fields drawn among a shape's primitives become placements of their own.
+    for sdef in S.values():
+        out = []
+        for kid in sdef["children"]:
+            prims = kid.get("shape")
+            if isinstance(prims, list) and any("text" in q for q in prims):
+                out.append(dict(kid, shape=[q for q in prims if "text" not in q]))
+                for q in prims:
+                    if "text" in q:
+                        q = dict(q)
+                        if "frames" in kid:
+                            q["frames"] = kid["frames"]
+                        out.append(q)
+            else:
+                out.append(kid)
+        sdef["children"] = out
+
+
 def dump_content():
+    split_texts()
     lines = ["// Level 6 of Tarrowen. Written by make_content.py; edit that, not this.", "{\"symbols\": {"]
     names = list(S)
     for i, name in enumerate(names):
