@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "levels/level6/level6.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
+#include "shell/Mainclass.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
 
@@ -103,6 +105,38 @@ TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
     }
     // The stream must have got somewhere: into a level at least.
     EXPECT_TRUE(seen.count("addlevel"));
+}
+
+// The same stream let loose in level 6 from its first view: zooms cut short,
+// panels slid both ways, the matching game's beats and the pots' timers under
+// random presses.
+TEST_P(Monkeys, RandomPlayInLevel6NeverBreaksTheGame) {
+    const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
+    const unsigned seed = GetParam();
+    auto m = std::make_unique<Monkey>(seed);
+    auto enterLevel6 = [](Monkey& k) {
+        auto* main = shell::Mainclass::instance();
+        ASSERT_TRUE(main);
+        main->lev = 6;
+        main->gotoAndStop("addlevel");
+        k.rt.scheduler.advance(100);
+    };
+    enterLevel6(*m);
+    ASSERT_TRUE(dynamic_cast<level6*>(shell::Mainclass::instance()->bgClip.get()));
+    int inLevel6 = 0;
+    for (int i = 0; i < 2500; ++i) {
+        if (m->fakes.device.exited) {
+            m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
+            enterLevel6(*m);
+        }
+        m->step();
+        auto main = m->rt.mainTimeline();
+        ASSERT_TRUE(main) << "step " << i;
+        ASSERT_TRUE(screens.count(main->currentLabel())) << "step " << i << ": " << main->currentLabel();
+        inLevel6 += dynamic_cast<level6*>(shell::Mainclass::instance()->bgClip.get()) != nullptr;
+        m->fakes.log.take();
+    }
+    EXPECT_GT(inLevel6, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),

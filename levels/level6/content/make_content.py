@@ -686,7 +686,7 @@ HOT = {  # hotspot: (x, y, w, h) around its point, in the room's coordinates
     13: (480, 508, 80, 50), 14: (1075, 125, 110, 120), 15: (185, 222, 100, 90), 16: (60, 490, 90, 80)}
 
 pic_kids = [shp({"svg": "art/room.svg", "width": 1147, "height": 659})]
-pic_kids += [sym("Tab1", 270, 133, name="tab1"), sym("Tab2", 304, 133, name="tab2")]
+pic_kids += [sym("Tab1", 270, 133, name="tab1", props={"view": "s2"}), sym("Tab2", 304, 133, name="tab2", props={"view": "s3"})]
 pic_kids += [sym("Table1", 486, 318, name="table1"), sym("Lamp", 500, 268, name="light"),
              sym("Hot", 506, 276, name="hitstobj1", scaleX=0.28, scaleY=0.3)]
 pic_kids += [sym("Photo1", 728, 84, name="photo1")]
