@@ -212,7 +212,7 @@ def face(kind, v, x, y, s):
     if kind == "dice":
         q = s / 4
         spots = {1: [(2, 2)], 2: [(1, 1), (3, 3)], 3: [(1, 1), (2, 2), (3, 3)], 4: [(1, 1), (3, 1), (1, 3), (3, 3)]}[v]
-        return [E(x + a * q - s * .11, y + b * q - s * .11, s * .22, s * .22, INK, None) for a, b in spots]
+        return [E(x + a * q - s * .15, y + b * q - s * .15, s * .3, s * .3, INK, None) for a, b in spots]
     if kind == "colour":
         return [E(x + s * .1, y + s * .1, s * .8, s * .8, [RED, GREEN, BLUE, YELLOW][v - 1], INK, s * .05)]
     raise ValueError(kind)
@@ -583,8 +583,9 @@ S["Lamp"] = {"frames": 5, "children": [
     shp([P([(-30, 56), (70, 56), (34, 30), (6, 30)], {"color": "#fff3b0", "alpha": 0.45}, None)] + lamp
         + [P([(6, 30), (34, 30), (28, 10), (12, 10)], "#fff3b0", BRASSD, 0.8)], frames=5)]}
 lit = [R(0, 0, 68, 6, {"color": "#fff3b0", "alpha": 0.5}, None)]
-for i, v in enumerate([2, 3, 4, 1]):
-    lit += [RR(8 + i * 14, -12, 11, 11, 1.5, CREAM, INK, 0.4)] + face("dice", v, 8 + i * 14, -12, 11)
+# Two dice either side of the lamp's stem, read left to right.
+for x, v in zip([1, 14, 43, 56], [2, 3, 4, 1]):
+    lit += [RR(x, -12, 11, 11, 1.5, CREAM, INK, 0.4)] + face("dice", v, x, -12, 11)
 S["Table1"] = {"class": "l6Table", "frames": 10, "children": [shp([CLR(0, -14, 68, 20)]), shp(lit, frames=10)]}
 
 # gbox: shut / open offering item 9.
@@ -805,12 +806,13 @@ level = [sym("BaseImage", 0, 0, name="baseImage", frames=2)]
 level += [sym("HotC", x, y, name=f"hit{k}", frames=2, scaleX=w / 100, scaleY=h / 100) for k, (x, y, w, h) in HOT.items()]
 level.append(sym("BackBtn", 16, 488, name="vback_btn", frames=2))
 level.append(shp(subview_back("#3a2a20"), frames=3))
-level.append(shp([RR(300, 120, 547, 240, 30, "#e6c9a0", WOODD, 6)], frames=3))
-level.append(sym("Art1W", 349, 200, name="art1", frames=3, scaleX=1, scaleY=1))
+level.append(shp([RR(200, 90, 747, 300, 30, "#e6c9a0", WOODD, 6)] + face("shape", 2, 230, 110, 50) + face("shape", 1, 290, 110, 50), frames=3))
+level.append(sym("Art1W", 229, 170, name="art1", frames=3, scaleX=1.5, scaleY=1.5))
 level.append(sym("BackBtn", 16, 488, name="vback_btn1", frames=3))
 level.append(shp(subview_back("#2a3a30"), frames=4))
-level.append(shp([RR(300, 120, 547, 240, 30, "#e6c9a0", WOODD, 6)], frames=4))
-level.append(sym("Art2W", 349, 200, name="art2", frames=4, scaleX=1, scaleY=1))
+level.append(shp([RR(200, 90, 747, 300, 30, "#e6c9a0", WOODD, 6)], frames=4))
+level.append(txt("10", 220, 100, 100, 60, 44, WOODD, frames=4))
+level.append(sym("Art2W", 229, 170, name="art2", frames=4, scaleX=1.5, scaleY=1.5))
 level.append(sym("BackBtn", 16, 488, name="vback_btn2", frames=4))
 level.append(sym("Blocker", 0, 0, name="panel_stop_mc", frames=ALL, scaleX=11.47, scaleY=5.69))
 level += [sym(f"Panel{k}", 522.65, 1600.25, name=f"panel{k}", frames=ALL) for k in (1, 2, 4, 8, 9, 10, 15, 16, 17, 18, 19)]
