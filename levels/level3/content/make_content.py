@@ -232,14 +232,14 @@ def hand_shape(s, length, width, col, ox=35, oy=35):
 
 
 def item_small_hand(s):
-    s.add('<g transform="rotate(45 35 50)">')
-    hand_shape(s, 40, 14, DARK, 35, 50)
+    s.add('<g transform="rotate(45 24 48)">')
+    hand_shape(s, 30, 14, DARK, 24, 48)
     s.add("</g>")
 
 
 def item_big_hand(s):
-    s.add('<g transform="rotate(45 35 60)">')
-    hand_shape(s, 56, 10, INK, 35, 60)
+    s.add('<g transform="rotate(45 20 52)">')
+    hand_shape(s, 44, 10, INK, 20, 52)
     s.add("</g>")
 
 
@@ -399,20 +399,21 @@ clip("Paint1", deco("Paint1art", 280, 230, range(1, 8)) + [hot("hitstobj1", 110,
 clip("Paint1Far", deco("Paint1art", 280, 230, (1, 7)), frames=7, cls="l3FarPaint1")
 
 
-def box_frame(s, f, clue):  # place1: a screwed box; its lid lifts, the clock drawing inside
-    s.shadow(110, 168, 110)
-    s.rect(0, 60, 220, 104, WOOD, rx=4)
+def box_frame(s, f, clue):  # place1: a screwed box; its lid lifts, the clock drawn inside
+    oy = 150  # room above for the lid standing open
+    s.shadow(110, oy + 168, 110)
+    s.rect(0, oy + 60, 220, 104, WOOD, rx=4)
     if f == 1:
-        s.rect(0, 20, 220, 44, shade(WOOD, 0.1), rx=4)
+        s.rect(0, oy + 20, 220, 44, shade(WOOD, 0.1), rx=4)
         for x in (16, 204):
-            s.ell(x, 42, 7, 7, "#c8ccd0")
-            s.line(x - 5, 42, x + 5, 42, INK, 2)
+            s.ell(x, oy + 42, 7, 7, "#c8ccd0")
+            s.line(x - 5, oy + 42, x + 5, oy + 42, INK, 2)
     else:
         t = min(f - 1, 6) / 6
-        s.rect(4, 60 - 8, 212, 14, "#3a2616", rx=2)
-        s.poly([(0, 60), (220, 60), (220 - 10 * t, 60 - 150 * t), (10 * t, 60 - 150 * t)], shade(WOOD, 0.1))
+        s.rect(4, oy + 52, 212, 14, "#3a2616", rx=2)
+        s.poly([(0, oy + 60), (220, oy + 60), (220 - 10 * t, oy + 60 - 150 * t), (10 * t, oy + 60 - 150 * t)], shade(WOOD, 0.1))
         if f == 7 and clue:
-            clock_picture(s, 110, -20, 50)
+            clock_picture(s, 110, oy - 15, 58)
 
 
 def clock_picture(s, cx, cy, r):
@@ -427,10 +428,10 @@ def clock_picture(s, cx, cy, r):
     s.ell(cx, cy, 5, 5, BRASS)
 
 
-framed("Place1art", 220, 170, 7, lambda s, f: box_frame(s, f, True))
-place1_kids = deco("Place1art", 220, 170, range(1, 8))
-clip("Place1", place1_kids + [hot("hitstobj2", 0, 20, 220, 44, frames=1)], frames=7, cls="l3Place1")
-clip("Place1b", place1_kids + [hot("hitstobj2", 0, 20, 220, 44, frames=1)], frames=7, cls="l3Place1b")
+framed("Place1art", 220, 320, 7, lambda s, f: box_frame(s, f, True))
+place1_kids = deco("Place1art", 220, 320, range(1, 8))
+clip("Place1", place1_kids + [hot("hitstobj2", 0, 170, 220, 44, frames=1)], frames=7, cls="l3Place1")
+clip("Place1b", place1_kids + [hot("hitstobj2", 0, 170, 220, 44, frames=1)], frames=7, cls="l3Place1b")
 clip("Place1Far", [place1_kids[0], place1_kids[6]], frames=7, cls="l3FarPlace1")
 
 
@@ -763,7 +764,7 @@ def bg1_art(s):
 
 background("bg1", bg1_art)
 at("bg1", sym("CupD", 180, 120, name="cup", scaleX=0.95, scaleY=0.95))
-at("bg1", sym("Place1Far", 200, 10, scaleX=0.45, scaleY=0.45))
+at("bg1", sym("Place1Far", 200, -58, scaleX=0.45, scaleY=0.45))
 at("bg1", sym("FfFar", 620, 100, name="ff", scaleX=0.6, scaleY=0.6))
 at("bg1", sym("Paint1Far", 620, 100, scaleX=0.58, scaleY=0.6))
 at("bg1", sym("ClockvFar", 830, 40, name="clockv", scaleX=0.36, scaleY=0.36))
@@ -818,7 +819,7 @@ at("zoom4", hot("zss2", 440, 110, 260, 210))
 
 # zoom5: the shelf with the screwed box, the cupboard below
 background("zoom5", lambda s: s.rect(120, 250, 900, 22, DARK))
-at("zoom5", sym("Place1", 460, 80, name="place1", scaleX=1.1, scaleY=1.1))
+at("zoom5", sym("Place1", 460, -85, name="place1", scaleX=1.1, scaleY=1.1))
 at("zoom5", sym("CupD", 330, 320, name="cup", scaleX=1.15, scaleY=0.8))
 
 # zoom7: the small table with the ink bottle
@@ -878,9 +879,9 @@ background("zoom53", lambda s: None, horizon=0)
 at("zoom53", sym("Sol4", 350, 70, name="sol4", scaleX=1.0, scaleY=1.0))
 
 # zoom54: the box open: the clock drawn inside its lid; the cupboard below
-background("zoom54", lambda s: s.rect(120, 250, 900, 22, DARK))
-at("zoom54", sym("Place1b", 330, 40, name="place1", scaleX=2.2, scaleY=1.3))
-at("zoom54", sym("CupD", 700, 330, name="cup", scaleX=0.9, scaleY=0.7))
+background("zoom54", lambda s: s.rect(120, 500, 900, 22, DARK))
+at("zoom54", sym("Place1b", 380, -10, name="place1", scaleX=1.6, scaleY=1.6))
+at("zoom54", sym("CupD", 790, 330, name="cup", scaleX=0.8, scaleY=0.6))
 
 # zoom55: the door, the hatch's other end beside it
 background("zoom55", lambda s: s.rect(740, 150, 240, 200, IRON, rx=8))
