@@ -15,22 +15,22 @@ class Room;
 // each let go on its mark to count (levels 3 and 4's clocks). A member is this
 // widget with its parameters.
 struct DragHand {
-    std::string hand;    // child of the widget, turning about its own origin
-    std::string marker;  // child of the hand that must lie on the mark
-    std::string zone;    // the mark: child of the widget
+    std::string hand{};    // child of the widget, turning about its own origin
+    std::string marker{};  // child of the hand that must lie on the mark
+    std::string zone{};    // the mark: child of the widget
     double offset = 90;  // rotation = pointer angle + offset (the hand's picture)
     // Shown while this holds (none: always); a hidden hand takes no press.
-    std::function<bool(Room&)> shown;
+    std::function<bool(Room&)> shown{};
 };
 
 struct DragRotateSetup {
-    std::vector<DragHand> hands;
-    std::function<bool(Room&)> gate;  // a release on its mark counts only while this holds
+    std::vector<DragHand> hands{};
+    std::function<bool(Room&)> gate{};  // a release on its mark counts only while this holds
     bool armAtOnce = false;           // hands take presses on the first frame; else after 0 ms
     double checkDelay = 200;          // ms from a counting release to the test of all marks
-    std::string view;                 // the widget's own view
-    std::function<void(Room&)> effect;  // flags and removals, once
-    std::string goTo;                 // the jump after the effect, only from `view`
+    std::string view{};               // the widget's own view
+    std::function<void(Room&)> effect{};  // flags and removals, once
+    std::string goTo{};               // the jump after the effect, only from `view`
     bool advert = true;               // an interstitial after the jump
 };
 

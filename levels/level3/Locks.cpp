@@ -13,13 +13,13 @@ level3* as3(engine::Room& r) { return dynamic_cast<level3*>(&r); }
 sol1::sol1()
     : DialLock({.positions = {3, 3, 3},
                 .answer = {2, 1, 3},
-                .inner = engine::DialLockSetup::Inner{.wheel = "s", .first = 2, .last = 11, .answer = {4, 6, 5}},
                 .lock = {.gate = [](engine::Room& r) { return as3(r) && as3(r)->open[12]; },
                          .blocker = true,
                          .advert = engine::LockSetup::Advert::InEffect,
                          .view = "zoom3",
                          .effect = [](engine::Room& r) { as3(r)->open[1] = true; },
-                         .goTo = "zoom2"}}) {}
+                         .goTo = "zoom2"},
+                .inner = engine::DialLockSetup::Inner{.wheel = "s", .first = 2, .last = 11, .answer = {4, 6, 5}}}) {}
 
 // 2 4 3 once the five spots of the glass are filled.
 sol2::sol2()
