@@ -756,8 +756,15 @@ def bg1_art(s):
     s.rect(180, 62, 400, 14, DARK)                            # shelf over the cupboard (hit4)
     table(s, 600, 400, 150, legs=110)                         # small table (hit5)
     table(s, 770, 380, 200, legs=130)                         # desk (hit6)
+    s.shadow(108, 532, 72)
     s.rect(38, 440, 140, 90, "#7a3b2e", rx=6)                 # music box on the floor (hit8)
-    s.rect(1000, 70, 140, 360, "#2a1a10", rx=4)               # the doorway (hit12)
+    s.rect(34, 428, 148, 22, shade("#7a3b2e", 0.15), rx=6)
+    s.ell(160, 490, 7, 7, INK, flat=True)
+    s.ell(160, 490, 10, 10, None, edge=BRASS, lw=2)
+    s.rect(1000, 70, 140, 360, "#2a1a10", rx=4)               # the doorway (hit12), its door down the passage
+    s.add('<g transform="translate(1030 150) scale(0.33 0.55)">')
+    door(s, 1)
+    s.add("</g>")
     s.rect(612, 90, 180, 170, "#3a2616", rx=4)                # the alcove with blind and board (hit3)
     s.rect(470, 430, 110, 100, IRON, rx=6)                    # the hatch's shaft (hit11)
 
