@@ -9,6 +9,20 @@
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
 
+// The children of a test bar: 30 slots, five in sight, and `icons` icons below
+// the stage.
+inline std::string testBarChildren(int icons) {
+    std::string bar;
+    for (int k = 1; k <= 30; ++k) {
+        int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
+        bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
+    }
+    for (int n = 1; n <= icons; ++n)
+        bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
+    bar.pop_back();
+    return bar;
+}
+
 template <class Level>
 struct LevelFixture {
     rt::Runtime rt;

@@ -29,14 +29,7 @@ struct TestRoom : engine::Room {
 };
 
 inline std::string testRoomContent() {
-    std::string bar;
-    for (int k = 1; k <= 30; ++k) {
-        int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
-        bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
-    }
-    for (int n = 1; n <= 30; ++n)
-        bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
-    bar.pop_back();
+    const std::string bar = testBarChildren(30);
     std::string panels;
     for (int k = 1; k <= 2; ++k)
         panels += R"({"symbol": "Panel", "name": "panel)" + std::to_string(k) + R"(_mc", "x": -600, "y": 325, "frames": [1, 2]},)";

@@ -34,14 +34,7 @@ struct TestZoom : engine::ZoomRoom {
 };
 
 inline std::string zoomRoomContent() {
-    std::string bar;
-    for (int k = 1; k <= 30; ++k) {
-        int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
-        bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
-    }
-    for (int n = 1; n <= 10; ++n)
-        bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
-    bar.pop_back();
+    const std::string bar = testBarChildren(10);
     return R"({"symbols": {
       "Box": {"children": [{"shape": {"rect": [0, 0, 60, 60]}}]},
       "Slot": {"class": "Slot", "children": [{"shape": {"rect": [0, 0, 80, 76]}}]},
