@@ -16,6 +16,7 @@ class Room;
 // A member is this widget with its parameters.
 struct DialLockSetup {
     std::vector<int> positions;  // frames of each dial
+    std::string letter = "s";    // the dials' names: s1..sK (level 5's bag lock: c1..c3)
     std::vector<int> answer;     // frame each dial must show; 0: not tested
     // A second stage (level 3's sol1): the outer answer with the gate switches
     // every dial over to its inner wheel, whose frames first..last carry the

@@ -1,0 +1,2 @@
+#include <gtest/gtest.h>
+TEST(Level5, Placeholder) {}
