@@ -16,8 +16,13 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    w->window_ = SDL_CreateWindow("Tarrowen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(rt::Stage::kWidth), static_cast<int>(rt::Stage::kHeight), flags);
+    SDL_Rect box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(rt::Stage::kWidth),
+                 static_cast<int>(rt::Stage::kHeight)};
+    // Full screen is asked of the window manager, and where none answers the
+    // window keeps the size it was created with while SDL reports the screen's.
+    // Created borderless over the whole screen, it covers it either way.
+    if (!windowed && SDL_GetDisplayBounds(0, &box) == 0) flags |= SDL_WINDOW_BORDERLESS;
+    w->window_ = SDL_CreateWindow("Tarrowen", box.x, box.y, box.w, box.h, flags);
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;

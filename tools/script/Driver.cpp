@@ -253,8 +253,9 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         settle();
     } else if (cmd == "deactivate" || cmd == "activate") {
         if (!need(1)) return usage(cmd);
-        if (cmd == "activate") rt_.stage->activate();
-        else rt_.stage->deactivate();
+        // The application leaving and coming back: the game is not activated
+        // again while an interstitial still covers the screen.
+        fakes_.screen.setAway(cmd == "deactivate");
         settle();
     } else if (cmd == "expect") {
         if (w.size() >= 2 && w[1] == "screen") {
