@@ -33,7 +33,7 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<puzzlea4>("puzzlea4");
     classes.add<Paste>("l5Paste");
     classes.add<Screw>("l5Screw");
-    classes.add<Reveal>("l5Reveal");
+    classes.add<Reveal>("l5Reveal", {{"flag", rt::PropType::Integer}});
     classes.add<FarCopy>("l5FarCopy");
     classes.add<Panel>("l5Panel");
     classes.add<Stepper>("l5Stepper");

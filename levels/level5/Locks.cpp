@@ -35,14 +35,14 @@ void step(rt::Clip* c, int last) {
 
 puzzlea1::puzzlea1()
     : DialLock({.positions = {3, 3, 3},
-                .letter = "c",
                 .answer = {3, 1, 2},
                 .lock = {.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[21] && r.th[15]; },
                          .armDelay = 0,
                          .effectDelay = 100,
                          .view = "z4",
                          .effect = opens(1, "z3"),
-                         .goTo = "z3"}}) {}
+                         .goTo = "z3"},
+                .letter = "c"}) {}
 
 puzzlea2::puzzlea2()
     : DialLock({.positions = {6, 6, 6},

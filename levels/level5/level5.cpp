@@ -108,6 +108,7 @@ void level5::subPress(rt::Event& e) {
 }
 
 void level5::bg1() {
+    verifyOnce();
     stop();
     currentbg("bg1");
     startGame();

@@ -193,6 +193,9 @@ def squash(c):
 
 
 # ================= items =================
+far_palette = False
+
+
 def item_art(n, s, f=1):
     """Item n drawn in a 70 x 70 box; f the icon's frame."""
     if n == 1:  # the brush
@@ -201,7 +204,8 @@ def item_art(n, s, f=1):
                 R(s, 41, 14, 14, 16, STEEL, rx=2), P(s, "M47 16 Q58 2 66 4 Q66 14 54 22 Z", tip, sw=2.5)]
     if n == 2:  # the palette, its three wells drawn by its colour children
         return [shadow(s, 35, 64, 28), P(s, "M8 36 Q8 10 36 10 Q64 10 64 34 Q64 58 40 58 Q30 58 32 48 Q34 40 24 42 Q8 46 8 36 Z", "#d9b27c", sw=2.5),
-                E(s, 22, 32, 4, 4, "#b08a58", "none", 0, flat=True)]
+                E(s, 22, 32, 4, 4, "#b08a58", "none", 0, flat=True)] + (
+                    [E(s, x, y, 8, 7, c, sw=1.5) for (x, y), c in zip(((23, 21), (38, 17), (53, 23)), (RED, GREEN, BLUE))] if far_palette else [])
     if n == 3:  # the ink vial
         return [shadow(s, 35, 64, 16), R(s, 29, 8, 12, 10, DARK, rx=2), P(s, "M26 18 L44 18 L48 30 L48 60 L22 60 L22 30 Z", NAVY, sw=2.5),
                 R(s, 26, 36, 18, 14, PAPER, rx=2)]
@@ -274,15 +278,15 @@ def emblem_art(s, n, cx, cy, r, outline=False):
                 for c, t in ((1, 0), (-1, 0), (0, 1), (0, -1), (.7, .7), (-.7, .7), (.7, -.7), (-.7, -.7)))
         if n == 12:
             return '<path d="M%g %g A%g %g 0 1 0 %g %g A%g %g 0 1 1 %g %g Z" %s/>' % (
-                cx + r * 0.2, cy - r, r, r, cx + r * 0.2, cy + r, r * 0.75, r * 0.75, cx + r * 0.2, cy - r, dash)
+                cx + r * 0.3, cy - r * 0.9, r * 0.9, r * 0.9, cx + r * 0.3, cy + r * 0.9, r * 0.7, r * 0.7, cx + r * 0.3, cy - r * 0.9, dash)
         return '<polygon points="%s" %s/>' % (" ".join("%g,%g" % p for p in star(cx, cy, r)), dash)
     if n == 13:
         rays = "".join(L(cx + r * 0.7 * c, cy + r * 0.7 * t, cx + r * c, cy + r * t, shade(GOLD, -0.35), 5)
                        for c, t in ((1, 0), (-1, 0), (0, 1), (0, -1), (.7, .7), (-.7, .7), (.7, -.7), (-.7, -.7)))
         return [rays, E(s, cx, cy, r * 0.6, r * 0.6, GOLD, sw=3)]
     if n == 12:
-        return [P(s, "M%g %g A%g %g 0 1 0 %g %g A%g %g 0 1 1 %g %g Z" % (cx + r * 0.2, cy - r, r, r, cx + r * 0.2, cy + r,
-                                                                          r * 0.75, r * 0.75, cx + r * 0.2, cy - r), SILVER, "#6b7680", 3)]
+        return [P(s, "M%g %g A%g %g 0 1 0 %g %g A%g %g 0 1 1 %g %g Z" % (cx + r * 0.3, cy - r * 0.9, r * 0.9, r * 0.9, cx + r * 0.3, cy + r * 0.9,
+                                                                          r * 0.7, r * 0.7, cx + r * 0.3, cy - r * 0.9), SILVER, "#6b7680", 3)]
     return [PL(s, star(cx, cy, r), RED, sw=3)]
 
 
@@ -293,9 +297,13 @@ for n in range(1, 16):
     nf = ICON_FRAMES.get(n, 1)
     for f in range(1, nf + 1):
         s.group("f%d" % f, item_art(n, s, f))
+    if n == 2:  # its pictures show the wells the icon draws with its own clips
+        far_palette = True
+        s.group("whole", item_art(2, s))
+        far_palette = False
     s.write()
     # pick-up and far picture share the drawing
-    clip("Art%d" % n, [pic("item%d" % n, 70, 70, "f1")])
+    clip("Art%d" % n, [pic("item%d" % n, 70, 70, "whole" if n == 2 else "f1")])
     clip("Pick%d" % n, [{"symbol": "IconBox", "x": 0, "y": 0}, sym("Art%d" % n)])
 
 # palette wells on the icon: frame 1 fresh paint, 2 used; br<k> the brush waiting there
@@ -407,8 +415,8 @@ clip("Swatch", [pic("swatch", 60, 60, "f%d" % f, frames=f) for f in range(1, 8)]
 PAPER_X = [220 * i for i in range(4)]
 clip("PaperBoard", [sym("PaperZ2", PAPER_X[i], 0, name="paper%d" % (i + 1)) for i in range(4)]
      + [sym("Swatch", PAPER_X[i] + 155, 70, name="col%d" % (i + 1), visible=False) for i in range(3)])
-clip("PaperBoardFar", [sym("PaperFar", PAPER_X[i], 0, name="paper%d" % (i + 1)) for i in range(4)]
-     + [sym("Swatch", PAPER_X[i] + 155, 70, name="col%d" % (i + 1), visible=False) for i in range(3)])
+clip("PaperBoardFar", [sym("PaperFar", PAPER_X[i], 0, name="paper%d" % (i + 1), mouseEnabled=False) for i in range(4)]
+     + [sym("Swatch", PAPER_X[i] + 155, 70, name="col%d" % (i + 1), visible=False, mouseEnabled=False) for i in range(3)])
 
 # -- wells of the palette --
 s = Svg("well", 130, 130, "a paint well: f1 paint, f2-f3 the brush dipping, f4 the brush standing in it (its own clip)")
@@ -538,14 +546,16 @@ for k in range(5):
 clip("Puzzlea3", kids, cls="puzzlea3")
 
 # -- the board lock: two dials, thirteen cells --
-s = Svg("boardlock", 90, 150, "the board lock: a dial pointing up, right, down, left; a cell with a bar 1-5 high")
+s = Svg("boarddial", 90, 90, "a dial of the board lock pointing up, right, down, left")
 for f, (dx, dy) in enumerate(((0, -1), (1, 0), (0, 1), (-1, 0)), 1):
     s.group("hm%d" % f, [E(s, 45, 45, 40, 40, PAPER, NAVY, 6), L(45, 45, 45 + 30 * dx, 45 + 30 * dy, RED, 8), E(s, 45, 45, 7, 7, NAVY, "none", 0)])
+s.write()
+s = Svg("boardcell", 34, 150, "a cell of the board lock with a bar 1-5 high")
 for f in range(1, 6):
     s.group("y%d" % f, [R(s, 2, 2, 30, 146, "#ffffff", NAVY, 3, rx=4, flat=True), R(s, 6, 146 - f * 28, 22, f * 28 - 2, MUSTARD, "none", 0)])
 s.write()
-clip("HmDial", [pic("boardlock", 90, 150, "hm%d" % f, frames=f) for f in range(1, 5)], frames=4)
-clip("Cell", [pic("boardlock", 90, 150, "y%d" % f, frames=f) for f in range(1, 6)], frames=5)
+clip("HmDial", [pic("boarddial", 90, 90, "hm%d" % f, frames=f) for f in range(1, 5)], frames=4)
+clip("Cell", [pic("boardcell", 34, 150, "y%d" % f, frames=f) for f in range(1, 6)], frames=5)
 clip("Puzzlea4", [sym("HmDial", 130, 30, name="hm1"), sym("HmDial", 280, 30, name="hm2")]
      + [sym("Cell", 14 + (k - 1) * 36, 170, name="y%d" % k) for k in range(1, 14)], cls="puzzlea4")
 
@@ -624,7 +634,7 @@ clip("BlueBoard", [pic("blueboard", 500, 480, "f%d" % f, frames=f) for f in rang
         sym("Pick9", 190, 180, name="thing9", frames=5, scaleX=1.7, scaleY=1.7)], frames=5, cls="l5BlueBoard")
 clip("BlueBoardFar", [pic("blueboard", 500, 480, "f1", frames=1), pic("blueboard", 500, 480, "f2", frames=2),
                       pic("blueboard", 500, 480, "f4", frames=3), pic("blueboard", 500, 480, "f5", frames=4),
-                      sym("Art9", 190, 180, name="thing9", frames=4, scaleX=1.7, scaleY=1.7)], frames=4, cls="l5FarCopy")
+                      sym("Art9", 190, 180, name="thing9", frames=4, scaleX=1.7, scaleY=1.7, mouseEnabled=False)], frames=4, cls="l5FarCopy")
 
 # -- pastes: under each, ring k's symbol and lamp column k's count --
 RINGS = [5, 2, 1, 3, 4]
@@ -662,7 +672,7 @@ s.write()
 for n, _, _ in PLACES:
     clip("Emblem%d" % n, [pic("item%d" % n, 70, 70, "f1")])
 door_kids = [pic("door", 260, 480, "f1", frames=1), pic("door", 260, 480, "f2", frames=2)]
-door_kids += [sym("Emblem%d" % n, x - 45, y - 45, name="e%d" % (i + 1), alpha=0, scaleX=90 / 70, scaleY=90 / 70, frames=1)
+door_kids += [sym("Emblem%d" % n, x - 45, y - 45, name="e%d" % (i + 1), alpha=0, scaleX=90 / 70, scaleY=90 / 70, frames=1, mouseEnabled=False)
               for i, (n, x, y) in enumerate(PLACES)]
 clip("Door", door_kids, frames=2)
 
@@ -687,7 +697,8 @@ s.write()
 def container(name, art, item, cls, far=False, extra=None):
     kids = [pic("containers", 480, 400, art + "1", frames=1), pic("containers", 480, 400, art + "2", frames=2)] + (extra or [])
     if item:
-        kids.append(sym("Art%d" % item if far else "Pick%d" % item, 195, 175, name="thing%d" % item, frames=2, scaleX=1.3, scaleY=1.3))
+        kids.append(sym("Art%d" % item if far else "Pick%d" % item, 195, 175, name="thing%d" % item, frames=2, scaleX=1.3, scaleY=1.3,
+                        mouseEnabled=not far))
     clip(name, kids, frames=2, cls=cls)
 
 
@@ -714,7 +725,7 @@ clip("DrawSmall", [pic("drawers", 220, 240, "small1", frames=1), pic("drawers", 
 clip("DrawSmallFar", [pic("drawers", 220, 240, "small1", frames=1), pic("drawers", 220, 240, "small2", frames=2),
                       sym("Pick5", 75, 30, name="thing5", frames=2, scaleX=0.75, scaleY=0.6)], frames=2, cls="l5Reveal")
 clip("BrownFar", [pic("drawers", 220, 240, "brown1", frames=1), pic("drawers", 220, 240, "brown2", frames=2)], frames=2, cls="l5FarCopy")
-clip("DrawUnit", [pic("drawers", 220, 240, "unit"), sym("BrownFar", 0, 0, name="brwndraw1"), sym("DrawSmall", 0, 0, name="draw_mmc1")])
+clip("DrawUnit", [pic("drawers", 220, 240, "unit"), sym("BrownFar", 0, 0, name="brwndraw1"), sym("DrawSmall", 0, 0, name="draw_mmc1", props={"flag": 3})])
 clip("DrawUnitFar", [pic("drawers", 220, 240, "unit"), sym("BrownFar", 0, 0, name="brwndraw1", mouseEnabled=False),
                      sym("DrawSmallFar", 0, 0, name="draw_mmc1", mouseEnabled=False)])
 s = Svg("browndrawer", 520, 300, "the brown drawer close: f1 shut with its die lock, f2 open")
@@ -745,7 +756,7 @@ def far(c):
 
 # bg1: hotspots under the drawings, which take no presses but the small drawer's item
 at("bg1", view("bg1", "the studio: table, colour board, white board, door, blue board, pastes, drawers, bag, box", bg1_art))
-for k, (x, y, w, h) in enumerate([(30, 240, 235, 185), (30, 48, 260, 80), (282, 428, 139, 116), (830, 55, 300, 85), (930, 400, 182, 152),
+for k, (x, y, w, h) in enumerate([(30, 240, 235, 185), (30, 48, 260, 80), (282, 428, 139, 116), (830, 105, 300, 85), (930, 400, 182, 152),
                                   (700, 270, 209, 228), (440, 385, 90, 140), (560, 365, 120, 165), (322, 48, 129, 101),
                                   (665, 60, 140, 134), (482, 112, 156, 288), (342, 156, 96, 80)], 1):
     at("bg1", hot("hit%d" % k, x, y, w, h))
@@ -755,7 +766,7 @@ at("bg1", far(sym("PaperBoardFar", 40, 58, name="paper_mc", scaleX=0.3, scaleY=0
    far(sym("Door", 482, 112, name="door_mc", scaleX=0.6, scaleY=0.6)),
    far(sym("BlueBoardFar", 665, 60, name="blueboard", scaleX=0.28, scaleY=0.28)))
 for k in range(5):
-    at("bg1", far(sym("Paste%dFar" % (k + 1), 835 + k * 58, 60, name="pastee%d" % (k + 1), scaleX=0.36, scaleY=0.36)))
+    at("bg1", far(sym("Paste%dFar" % (k + 1), 835 + k * 58, 110, name="pastee%d" % (k + 1), scaleX=0.36, scaleY=0.36)))
 at("bg1", far(sym("DrawUnitFar", 700, 270, name="draww1", scaleX=0.95, scaleY=0.95)),
    far(sym("BagFar", 282, 428, name="bag_mc", scaleX=0.29, scaleY=0.29)),
    far(sym("BoxFar", 930, 400, name="boxx_mc", scaleX=0.38, scaleY=0.38)),
@@ -808,7 +819,7 @@ at("z15", view("z15", "the brown drawer's die lock", lambda s: [R(s, 0, 0, 1147,
 at("z16", view("z16", "the pastes close", lambda s: []))
 for k in range(5):
     at("z16", sym("Paste%d" % (k + 1), 150 + k * 175, 160, name="pastee%d" % (k + 1)))
-at("z18", view("z18", "the tissue box", lambda s: table(s, 250, 480, 650, 80)), sym("Tissue", 330, 90, name="tissue_mc"))
+at("z18", view("z18", "the tissue box", lambda s: table(s, 250, 480, 650, 80)), sym("Tissue", 330, 90, name="tissue_mc", props={"flag": 8}))
 
 ALL = [1, len(VIEWS)]
 level += [sym("BarStrip", 0, 569, frames=ALL), sym("Storage", 900, 0, name="storagedevice", frames=ALL),
