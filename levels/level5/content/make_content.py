@@ -557,7 +557,7 @@ s.write()
 clip("HmDial", [pic("boarddial", 90, 90, "hm%d" % f, frames=f) for f in range(1, 5)], frames=4)
 clip("Cell", [pic("boardcell", 34, 150, "y%d" % f, frames=f) for f in range(1, 6)], frames=5)
 clip("Puzzlea4", [sym("HmDial", 130, 30, name="hm1"), sym("HmDial", 280, 30, name="hm2")]
-     + [sym("Cell", 14 + (k - 1) * 36, 170, name="y%d" % k) for k in range(1, 14)], cls="puzzlea4")
+     + [sym("Cell", 26 + (k - 1) * 34, 170, name="y%d" % k) for k in range(1, 14)], cls="puzzlea4")
 
 ANSWER4 = [4, 4, 3, 2, 2, 2, 3, 4, 5, 4, 4, 5, 5]
 
@@ -569,7 +569,7 @@ def board_clue(s, x, y, scale=1.0):
         cx, cy = x + (dx + 45) * scale, y + 75 * scale
         out += [E(s, cx, cy, 40 * scale, 40 * scale, PAPER, NAVY, 6 * scale), L(cx, cy, cx - 30 * scale, cy, RED, 8 * scale)]
     for k, h in enumerate(ANSWER4):
-        bx, by = x + (14 + k * 36) * scale, y + 190 * scale
+        bx, by = x + (26 + k * 34) * scale, y + 190 * scale
         out += [R(s, bx, by, 30 * scale, 146 * scale, "#ffffff", NAVY, 3 * scale, rx=4, flat=True),
                 R(s, bx + 4 * scale, by + (144 - h * 28) * scale, 22 * scale, (h * 28 - 2) * scale, MUSTARD, "none", 0)]
     return out
@@ -579,7 +579,7 @@ def board_clue(s, x, y, scale=1.0):
 s = Svg("whiteboard", 560, 440, "the white board: f1 empty with the place for a bottle, f4 finished with the clue")
 base = [shadow(s, 280, 436, 260), R(s, 6, 6, 548, 380, "#ffffff", "#8a93a0", 10, rx=10), R(s, 40, 386, 480, 24, "#8a93a0", rx=4)]
 s.group("f1", base + [P(s, "M262 250 L298 250 L298 280 L330 310 L330 380 L230 380 L230 310 L262 280 Z", "none", "#8a93a0", 4)])
-s.group("f3", base + ['<rect x="380" y="300" width="70" height="80" rx="8" fill="none" stroke="#8a93a0" stroke-width="4" stroke-dasharray="10 6"/>'])
+s.group("f3", base + ['<rect x="378" y="336" width="76" height="76" rx="8" fill="none" stroke="#8a93a0" stroke-width="4" stroke-dasharray="10 6"/>'])
 s.group("f4", base + board_clue(s, 30, 10, 1.0))
 s.write()
 s = Svg("bottles", 560, 440, "bottle 1 filled press by press; bottle 2 of ink drawing the clue press by press")
@@ -598,22 +598,22 @@ for f in range(1, 10):
     elif steps:
         g += clue[:4] if steps >= 1 else []
         g += clue[4:4 + steps * 4]
-    g += [R(s, 392, 262, 46, 40, DARK, rx=6), P(s, "M384 302 L446 302 L452 384 L378 384 Z", NAVY, sw=4), R(s, 392, 320, 46, 30, PAPER, rx=3)]
+    g += [R(s, 396, 340, 38, 22, DARK, rx=6), P(s, "M384 360 L446 360 L452 410 L378 410 Z", NAVY, sw=4), R(s, 394, 372, 42, 24, PAPER, rx=3)]
     s.group("b2_%d" % f, g)
 s.write()
 clip("Bottle1", [pic("bottles", 560, 440, "b1_%d" % f, frames=f) for f in range(1, 11)]
      + [hot("phit1", 200, 190, 140, 200), hot("hitstobj2", 240, 190, 60, 50, frames=10)], frames=10, cls="l5Bottle")
-clip("Bottle2", [pic("bottles", 560, 440, "b2_%d" % f, frames=f) for f in range(1, 10)] + [hot("phit2", 370, 250, 90, 140)],
+clip("Bottle2", [pic("bottles", 560, 440, "b2_%d" % f, frames=f) for f in range(1, 10)] + [hot("phit2", 370, 330, 90, 90)],
      frames=9, cls="l5Bottle")
 clip("WhiteBoard", [pic("whiteboard", 560, 440, "f1", frames=[1, 2]), pic("whiteboard", 560, 440, "f3", frames=3),
                     pic("whiteboard", 560, 440, "f4", frames=4), sym("Bottle1", 0, 0, name="bottle1", frames=2),
-                    hot("hitstobj3", 370, 290, 90, 100, frames=3), sym("Bottle2", 0, 0, name="bottle2", frames=3)],
+                    hot("hitstobj3", 370, 330, 90, 90, frames=3), sym("Bottle2", 0, 0, name="bottle2", frames=3)],
      frames=4, cls="l5WhiteBoard")
 s = Svg("whiteboardfar", 560, 440, "the white board from afar")
 s.group("f1", base)
 s.group("f2", base + [P(s, "M250 200 L290 200 L290 236 L330 270 L330 384 L210 384 L210 270 L250 236 Z", "#7fc4e0", "#5c8c99", 4)])
 s.group("f3", base + [P(s, "M250 200 L290 200 L290 236 L330 270 L330 384 L210 384 L210 270 L250 236 Z", "#7fc4e0", "#5c8c99", 4),
-                      P(s, "M384 302 L446 302 L452 384 L378 384 Z", NAVY, sw=4)])
+                      P(s, "M384 360 L446 360 L452 410 L378 410 Z", NAVY, sw=4)])
 s.write()
 clip("WhiteBoardFar", [pic("whiteboardfar", 560, 440, "f%d" % f, frames=f) for f in (1, 2, 3)], frames=3)
 
