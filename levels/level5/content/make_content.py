@@ -644,10 +644,10 @@ PASTE_COL = [MUSTARD, TEAL, PLUM, "#c9673a", "#6b8e3a"]
 for k in range(5):
     n = PASTE_STEPS[k] + 1
     s = Svg("paste%d" % (k + 1), 150, 210, "paste %d peeled in %d steps; under it ring %d's symbol and lamp column %d's count" % (k + 1, n - 1, k + 1, k + 1))
-    clue = [R(s, 4, 4, 142, 202, "#f3e9d4", "#cbb995", 2, flat=True), symbol_art(s, RINGS[k], 75, 52, 30)]
+    clue = [R(s, 4, 4, 142, 202, "#f3e9d4", "#cbb995", 2, flat=True), symbol_art(s, RINGS[k], 75, 44, 26)]
     for i in range(1, 5):
         lit = i <= LAMPS[k]
-        clue.append(E(s, 75, 188 - i * 28, 11, 11, LAMP_ON if lit else LAMP_OFF, "#2b2420", 2))
+        clue.append(E(s, 75, 200 - i * 27, 11, 11, LAMP_ON if lit else LAMP_OFF, "#2b2420", 2))
     for f in range(1, n + 1):
         left = 1 - (f - 1) / (n - 1)
         g = list(clue)
