@@ -106,10 +106,19 @@ void Stepper::arrived(int frame) {
             set(40);
             for (int m = 11; m <= 14; ++m) l->wireTarget(getChildByName("hitstobj" + std::to_string(m)).get());
             break;
-        case 53: set(41), l->wirePickup(getChildByName("thing11").get()); break;
-        case 62: set(5), l->wirePickup(getChildByName("thing7").get()); break;
+        case 53:  // the screws out: item 11 inside
+            set(41);
+            l->wirePickup(getChildByName("thing11").get());
+            break;
+        case 62:
+            set(5);
+            l->wirePickup(getChildByName("thing7").get());
+            break;
         case 72: set(39); break;
-        case 73: set(6), l->wirePickup(getChildByName("thing8").get()); break;
+        case 73:
+            set(6);
+            l->wirePickup(getChildByName("thing8").get());
+            break;
         case 82: set(37); break;
         default: break;
     }

@@ -38,7 +38,6 @@ level5::level5() {
     stateFamily("f", f);
     stateFamily("d", fr);
 
-    auto frameTo = [](engine::Icon& icon, int frame) { icon.gotoAndStop(frame); };
     panelTable.push_back({.items = {2}, .panel = 1,
                           .onOpen = [](Room& r) { r.dummy = nullptr; },
                           .onClose = [](Room& r, engine::Icon& i) { static_cast<level5&>(r).closer1(i); }});
@@ -50,15 +49,15 @@ level5::level5() {
     panelTable.push_back({.items = {11}, .panel = 4, .onClose = [](Room& r, engine::Icon&) {
                               if (r.th[12]) static_cast<level5&>(r).moveinventory();
                           }});
-    panelTable.push_back({.items = {6}, .panel = 5, .onClose = [frameTo](Room& r, engine::Icon& i) {
+    panelTable.push_back({.items = {6}, .panel = 5, .onClose = [](Room& r, engine::Icon& i) {
                               auto& l = static_cast<level5&>(r);
-                              if (l.a[5] && !l.th[7]) frameTo(i, 2);
+                              if (l.a[5] && !l.th[7]) i.gotoAndStop(2);
                               if (l.th[7]) l.moveinventory();
                           }});
-    panelTable.push_back({.items = {7}, .panel = 6, .onClose = [frameTo](Room& r, engine::Icon& i) {
+    panelTable.push_back({.items = {7}, .panel = 6, .onClose = [](Room& r, engine::Icon& i) {
                               auto& l = static_cast<level5&>(r);
-                              if (l.a[39] && !l.a[6]) frameTo(i, 2);
-                              if (l.a[6] && !l.th[8]) frameTo(i, 3);
+                              if (l.a[39] && !l.a[6]) i.gotoAndStop(2);
+                              if (l.a[6] && !l.th[8]) i.gotoAndStop(3);
                               if (l.th[8]) l.moveinventory();
                           }});
     panelTable.push_back({.items = {15}, .panel = 7});
@@ -68,8 +67,8 @@ level5::level5() {
                               if (static_cast<level5&>(r).a[37])
                                   if (auto* o = r.clipAt("panel8_mc.obj8")) o->gotoAndStop(2);
                           },
-                          .onClose = [frameTo](Room& r, engine::Icon& i) {
-                              if (static_cast<level5&>(r).a[37]) frameTo(i, 2);
+                          .onClose = [](Room& r, engine::Icon& i) {
+                              if (static_cast<level5&>(r).a[37]) i.gotoAndStop(2);
                           }});
 
     view("bg1", [this] { bg1(); });
@@ -199,20 +198,32 @@ void level5::restore(const std::string& v) {
         for (int m = 7; m <= 10; ++m) wireTarget(kid("hitstobj" + std::to_string(m)));
         papers(clipAt("paper_mc"), false);
     } else if (v == "z3") {
-        if (a[1]) show("zss1", false), to("bag_mc", 2);
+        if (a[1]) {
+            show("zss1", false);
+            to("bag_mc", 2);
+        }
     } else if (v == "z5" || v == "z16") {
         pastes();
     } else if (v == "z6") {
-        if (a[36]) show("zss3", false), to("boxx_mc", 2);
+        if (a[36]) {
+            show("zss3", false);
+            to("boxx_mc", 2);
+        }
     } else if (v == "z8") {
-        if (a[2]) show("zss5", false), to("brwndraw.brwndraw1", 2);
+        if (a[2]) {
+            show("zss5", false);
+            to("brwndraw.brwndraw1", 2);
+        }
     } else if (v == "z9") {
         wirePickup(kid("thing3"));
     } else if (v == "z10") {
         wirePickup(kid("thing4"));
     } else if (v == "z11") {
         wireTarget(kid("hitstobj1"));
-        if (b[1]) show("hitstobj1", false), to("white_board", 3);
+        if (b[1]) {
+            show("hitstobj1", false);
+            to("white_board", 3);
+        }
         if (a[31]) to("white_board", 4);
     } else if (v == "z12") {
         if (a[33]) to("blueboard", 2);
@@ -274,21 +285,21 @@ void level5::doorfun() {
 }
 
 void level5::closer1(engine::Icon& icon) {
+    // The palette's icon mirrors its wells: a brush left in one, or a well used.
     static constexpr const char* wells[] = {"red", "green", "blue"};
     for (int w = 0; w < 3; ++w) {
         auto used = static_cast<std::size_t>(22 + w), mark = used + 3, taken = used + 6;
         auto* colour = dynamic_cast<rt::Clip*>(icon.getChildByName(wells[w]).get());
         if (!colour) continue;
-        auto* br = colour->getChildByName("br" + std::to_string(w + 1)).get();
+        auto brushMark = [colour, w](bool on) {
+            colour->gotoAndStop(2);
+            if (auto* br = colour->getChildByName("br" + std::to_string(w + 1)).get()) br->visible = on;
+        };
         if (a[used] && !a[mark] && !a[taken]) {
             a[mark] = true;
-            colour->gotoAndStop(2);
-            if ((br = colour->getChildByName("br" + std::to_string(w + 1)).get())) br->visible = true;
+            brushMark(true);
         }
-        if (a[taken]) {
-            colour->gotoAndStop(2);
-            if ((br = colour->getChildByName("br" + std::to_string(w + 1)).get())) br->visible = false;
-        }
+        if (a[taken]) brushMark(false);
     }
 }
 
