@@ -50,8 +50,9 @@ void Window::pixelSize(int& w, int& h) const {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) size(w, h);
 }
 
-void Window::upload(const Canvas& canvas) {
-    if (!texture_ || textureW_ != canvas.width() || textureH_ != canvas.height()) {
+void Window::upload(Canvas& canvas) {
+    bool fresh = !texture_ || textureW_ != canvas.width() || textureH_ != canvas.height();
+    if (fresh) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -61,7 +62,15 @@ void Window::upload(const Canvas& canvas) {
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(texture_, nullptr, canvas.pixels(), canvas.stride());
+    if (fresh) {
+        SDL_UpdateTexture(texture_, nullptr, canvas.pixels(), canvas.stride());
+    } else {
+        for (const IRect& b : canvas.damage().boxes()) {
+            SDL_Rect r{b.x0, b.y0, b.width(), b.height()};
+            SDL_UpdateTexture(texture_, &r, canvas.pixels() + b.y0 * canvas.stride() + b.x0 * 4, canvas.stride());
+        }
+    }
+    canvas.takeDamage();
 }
 
 void Window::present() {

@@ -69,9 +69,14 @@ rt::Rect visibleStageBounds(const rt::DisplayObject& obj) {
     if (!obj.visible) return r;
     if (const rt::Container* c = obj.asContainer()) {
         for (const auto& k : c->children()) r.include(visibleStageBounds(*k));
-        return r;
+    } else {
+        r = obj.stageBounds();
     }
-    return obj.stageBounds();
+    // Cut by every clipping container it lies in, itself included.
+    for (const rt::DisplayObject* a = &obj; a && !r.empty(); a = a->parent())
+        if (const rt::Container* c = a->asContainer(); c && c->clipRect)
+            r = r.intersection(c->concatenatedMatrix().apply(*c->clipRect));
+    return r;
 }
 
 bool readProp(const rt::DisplayObject* obj, const std::string& prop, std::string& value) {
