@@ -11,6 +11,7 @@ import json, os
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVEL = os.path.dirname(HERE)
 ART = os.path.join(LEVEL, "art")
+os.makedirs(ART, exist_ok=True)
 MS1 = 2.03
 ROOM_H = 569
 
