@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <random>
 #include <set>
 #include <string>
@@ -107,3 +108,26 @@ TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),
                          [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
+
+// The same stream let loose inside level 1, the room a new player opens first.
+TEST_P(Monkeys, RandomPlayInsideLevel1) {
+    const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
+    Monkey m(GetParam());
+    std::ostringstream out, err;
+    tool::Driver driver(m.rt, m.fakes, out, err);
+    std::istringstream enter("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl1\nwait 10\nframes 2\n");
+    ASSERT_EQ(driver.run(enter, "enter"), 0) << err.str();
+    int inLevel1 = 0;
+    for (int i = 0; i < 1500 && !m.fakes.device.exited; ++i) {
+        m.step();
+        auto main = m.rt.mainTimeline();
+        ASSERT_TRUE(main) << "step " << i;
+        ASSERT_TRUE(screens.count(main->currentLabel())) << "step " << i << ": " << main->currentLabel();
+        auto level = driver.resolve("bgClip");
+        rt::Clip* clip = level ? level->asClip() : nullptr;
+        if (main->currentLabel() == "addlevel" && clip && clip->frameOf("dzoom3") != 0) ++inLevel1;
+        m.fakes.log.take();
+    }
+    // It may wander out (the back key, the options), but it played in the room first.
+    EXPECT_GT(inLevel1, 20);
+}
