@@ -37,12 +37,9 @@ void Input::move(rt::Point p) {
     stage_.pointerMove(g.x, g.y);
 }
 
-void Input::setActive(bool on) {
-    if (on == active_) return;
-    active_ = on;
-    if (on) stage_.activate();
-    else stage_.deactivate();
-}
+// Through the screen's share: an interstitial keeps the game inactive even when
+// the window comes back.
+void Input::setActive(bool on) { overlays_.screen().setAway(!on); }
 
 Input::Result Input::handle(const SDL_Event& e, int w, int h) {
     switch (e.type) {

@@ -36,7 +36,6 @@ private:
 
     rt::Stage& stage_;
     Overlays& overlays_;
-    bool active_ = true;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
 };

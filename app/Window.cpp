@@ -16,8 +16,13 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    w->window_ = SDL_CreateWindow("Tarrowen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(rt::Stage::kWidth), static_cast<int>(rt::Stage::kHeight), flags);
+    SDL_Rect box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(rt::Stage::kWidth),
+                 static_cast<int>(rt::Stage::kHeight)};
+    // Full screen is asked of the window manager, and where none answers the
+    // window keeps the size it was created with while SDL reports the screen's.
+    // Created borderless over the whole screen, it covers it either way.
+    if (!windowed && SDL_GetDisplayBounds(0, &box) == 0) flags |= SDL_WINDOW_BORDERLESS;
+    w->window_ = SDL_CreateWindow("Tarrowen", box.x, box.y, box.w, box.h, flags);
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -45,8 +50,9 @@ void Window::pixelSize(int& w, int& h) const {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) size(w, h);
 }
 
-void Window::upload(const Canvas& canvas) {
-    if (!texture_ || textureW_ != canvas.width() || textureH_ != canvas.height()) {
+void Window::upload(Canvas& canvas) {
+    bool fresh = !texture_ || textureW_ != canvas.width() || textureH_ != canvas.height();
+    if (fresh) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -56,7 +62,15 @@ void Window::upload(const Canvas& canvas) {
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(texture_, nullptr, canvas.pixels(), canvas.stride());
+    if (fresh) {
+        SDL_UpdateTexture(texture_, nullptr, canvas.pixels(), canvas.stride());
+    } else {
+        for (const IRect& b : canvas.damage().boxes()) {
+            SDL_Rect r{b.x0, b.y0, b.width(), b.height()};
+            SDL_UpdateTexture(texture_, &r, canvas.pixels() + b.y0 * canvas.stride() + b.x0 * 4, canvas.stride());
+        }
+    }
+    canvas.takeDamage();
 }
 
 void Window::present() {

@@ -24,8 +24,9 @@ public:
     void size(int& w, int& h) const;
     void pixelSize(int& w, int& h) const;
 
-    // Copies the canvas into the texture.
-    void upload(const Canvas& canvas);
+    // Copies what the canvas drew since the last upload into the texture (all
+    // of it into a new texture).
+    void upload(Canvas& canvas);
     void present();
     // Reads back what the window shows and writes it as a PNG.
     bool saveScreenshot(const std::string& file, std::string& error);

@@ -158,10 +158,7 @@ int main(int argc, char** argv) {
                     window->size(ww, wh);
                     switch (input.handle(e, ww, wh)) {
                         case app::Input::Result::Quit: running = false; break;
-                        case app::Input::Result::Resized:
-                            window->pixelSize(w, h);
-                            if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
-                            break;
+                        case app::Input::Result::Resized: present = true; break;
                         case app::Input::Result::Exposed: present = true; break;
                         case app::Input::Result::None: break;
                     }
@@ -176,6 +173,10 @@ int main(int argc, char** argv) {
             }
             if (lag > 0) runtime.scheduler.advance(lag);
 
+            // The drawable's size, read every turn: whether a window manager answers
+            // or not, and whether or not a change came as an event.
+            window->pixelSize(w, h);
+            if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
             canvas.setStageHeight(overlays.gameHeight());
             if (canvas.update(layers)) {
                 window->upload(canvas);

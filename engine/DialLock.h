@@ -15,18 +15,18 @@ class Room;
 // after every press the dials are compared with the answer and the level's gate.
 // A member is this widget with its parameters.
 struct DialLockSetup {
-    std::vector<int> positions;  // frames of each dial
-    std::vector<int> answer;     // frame each dial must show; 0: not tested
+    std::vector<int> positions{};  // frames of each dial
+    std::vector<int> answer{};     // frame each dial must show; 0: not tested
+    LockSetup lock{};
     // A second stage (level 3's sol1): the outer answer with the gate switches
     // every dial over to its inner wheel, whose frames first..last carry the
     // answer that solves, gate or not.
     struct Inner {
         std::string wheel = "s";
         int first = 2, last = 11;
-        std::vector<int> answer;
+        std::vector<int> answer{};
     };
-    std::optional<Inner> inner;
-    LockSetup lock;
+    std::optional<Inner> inner{};
 };
 
 class DialLock : public rt::Clip {

@@ -35,8 +35,8 @@ void Room::addstoragefunction(rt::Event& e) {
 void Room::addfun1(rt::Event& e) {
     auto* piece = e.currentTarget.get();
     piece->visible = false;
-    int n = numberAfter(piece->name, cfg.piecePrefix);
-    if (n >= 1 && n < static_cast<int>(g.size())) g[static_cast<std::size_t>(n)] = true;
+    const int n = numberAfter(piece->name, cfg.piecePrefix);
+    if (bool* f = flagNamed(cfg.pieceFamily + std::to_string(n))) *f = true;
     ++gcout;
     Icon* icon = stobj(cfg.countedItem);
     if (icon && !cfg.countText.empty())
@@ -193,9 +193,15 @@ void Room::moveprev_inv() {
         case 5: scount2 = 21, scount3 = 20; break;
         default: break;
     }
-    for (int k = 30; k >= scount2 && k >= 1; --k) {
+    restFrom(scount2, scount3);
+    if (scount1 > 0) --scount1;
+}
+
+void Room::restFrom(int first, int shift) {
+    // Slots from `first` up go back to the rest places `shift` slots lower, their icons with them.
+    for (int k = 30; k >= first && k >= 1; --k) {
         Slot* s = pos(k);
-        int r = k - scount3;
+        int r = k - shift;
         if (!s || r < 1 || r > 30) continue;
         s->x = xpos[static_cast<std::size_t>(r)];
         s->y = ypos[static_cast<std::size_t>(r)];
@@ -205,7 +211,6 @@ void Room::moveprev_inv() {
                 icon->y = s->y;
             }
     }
-    if (scount1 > 0) --scount1;
 }
 
 // ---- The zoom form's paging: the page shown alone decides the next arrow ----
@@ -236,18 +241,7 @@ void Room::moveprevPerPage() {
     int first = 1, shift = 0;
     if (k == 1) setPrev(false);
     else if (k >= 2) first = 5 * (k - 1) + 1, shift = 5 * (k - 1);
-    for (int i = 30; i >= first && i >= 1; --i) {
-        Slot* s = pos(i);
-        int r = i - shift;
-        if (!s || r < 1 || r > 30) continue;
-        s->x = xpos[static_cast<std::size_t>(r)];
-        s->y = ypos[static_cast<std::size_t>(r)];
-        if (s->objectId != 0)
-            if (Icon* icon = stobj(s->objectId)) {
-                icon->x = s->x;
-                icon->y = s->y;
-            }
-    }
+    restFrom(first, shift);
     if (scount1 > 0) --scount1;
     checkoutPerPage();
 }

@@ -9,7 +9,7 @@ void LockProtocol::solve(Room& room) {
     armed = false;
     if (setup.blocker) room.block(Room::Block::Lock, true);
     if (setup.advert == LockSetup::Advert::AtPress) room.interAdFun();
-    room.later(setup.effectDelay, [s = setup](Room& r) {
+    auto effect = [s = setup](Room& r) {
         if (s.blocker) r.block(Room::Block::Lock, false);
         if (s.effect) s.effect(r);
         // The flags stand even when the view was left; the jump only from the
@@ -19,7 +19,10 @@ void LockProtocol::solve(Room& room) {
             else r.jumpFrom(s.view, s.goTo);
         }
         if (s.advert == LockSetup::Advert::InEffect) r.interAdFun();
-    });
+    };
+    // No delay: at the solving press itself.
+    if (setup.effectDelay <= 0) effect(room);
+    else room.later(setup.effectDelay, std::move(effect));
 }
 
 }  // namespace engine

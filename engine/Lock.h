@@ -10,15 +10,15 @@ class Room;
 // the level's progress its answer waits for, what solving it does, and when.
 struct LockSetup {
     // The level flag(s) the answer needs; none: the answer alone solves.
-    std::function<bool(Room&)> gate;
+    std::function<bool(Room&)> gate{};
     bool armOnlyIfGate = false;  // a widget armed only if the gate holds when it arms
     double armDelay = 100;       // widgets: ms from their building to taking presses
-    double effectDelay = 300;    // ms from the solving press to the effect
+    double effectDelay = 300;    // ms from the solving press to the effect; 0: at the press
     bool blocker = false;        // panel_stop_mc from the solving press to the effect
     enum class Advert { None, AtPress, InEffect } advert = Advert::AtPress;
-    std::string view;            // the lock's own view
-    std::function<void(Room&)> effect;  // flags and removals
-    std::string goTo;            // where the level goes after the effect
+    std::string view{};            // the lock's own view
+    std::function<void(Room&)> effect{};  // flags and removals
+    std::string goTo{};            // where the level goes after the effect
     bool jumpFromAnyView = false;  // the jump even when the player left the lock's view
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Room.h"
 
+#include "engine/Clips.h"
 #include "engine/ShellPort.h"
 #include "runtime/Runtime.h"
 
@@ -16,8 +17,13 @@ int numberAfter(const std::string& name, std::size_t prefix) {
 }
 
 void registerClasses(rt::ClassRegistry& classes) {
+    using T = rt::PropType;
     classes.add<Slot>("Slot");
     classes.add<Icon>("Icon");
+    classes.add<Reveal>("Reveal", {{"zones", T::Texts}, {"sets", T::Texts}, {"openWhen", T::Text}});
+    classes.add<FarCopy>("FarCopy", {{"flag", T::Text}, {"frame", T::Integer}});
+    classes.add<AnimatedTarget>("AnimatedTarget",
+                                {{"target", T::Text}, {"done", T::Text}, {"rest", T::Integer}, {"stepMs", T::Number}});
 }
 
 Room::Room() = default;
@@ -97,6 +103,23 @@ bool Room::jumpFrom(const std::string& from, const std::string& to) {
     return true;
 }
 
+bool* Room::flagNamed(const std::string& name) {
+    // A numbered flag: a family's prefix and a number in its range, written plainly.
+    std::size_t cut = name.find_first_of("0123456789");
+    if (cut == std::string::npos || cut == 0) return nullptr;
+    const std::string family = name.substr(0, cut);
+    const int n = numberAfter(name, cut);
+    if (std::to_string(n) != name.substr(cut)) return nullptr;
+    auto in = [n](bool* data, std::size_t size) {
+        return n >= 0 && static_cast<std::size_t>(n) < size ? data + n : nullptr;
+    };
+    if (family == "th") return in(th.data(), th.size());
+    if (family == "fr") return in(fr.data(), fr.size());
+    if (family == "g") return in(g.data(), g.size());
+    if (auto it = families_.find(family); it != families_.end()) return in(it->second.first, it->second.second);
+    return nullptr;
+}
+
 bool Room::readState(const std::string& name, std::string& value) const {
     auto flag = [&](bool b) { value = b ? "true" : "false"; };
     auto number = [&](int n) { value = std::to_string(n); };
@@ -106,21 +129,7 @@ bool Room::readState(const std::string& name, std::string& value) const {
     if (name == "panelvar1") return flag(panelvar1), true;
     if (name == "gamestart") return flag(gamestart), true;
     if (name == "selected") return number(dummy ? dummy->id : 0), true;
-    // A numbered flag: the longest family prefix whose rest is a number in range.
-    std::size_t cut = name.find_first_of("0123456789");
-    if (cut == std::string::npos || cut == 0) return false;
-    std::string family = name.substr(0, cut);
-    int n = numberAfter(name, cut);
-    if (std::to_string(n) != name.substr(cut)) return false;
-    auto in = [&](const bool* data, std::size_t size) {
-        if (n < 0 || static_cast<std::size_t>(n) >= size) return false;
-        flag(data[n]);
-        return true;
-    };
-    if (family == "th") return in(th.data(), th.size());
-    if (family == "fr") return in(fr.data(), fr.size());
-    if (family == "g") return in(g.data(), g.size());
-    if (auto it = families_.find(family); it != families_.end()) return in(it->second.first, it->second.second);
+    if (const bool* f = const_cast<Room*>(this)->flagNamed(name)) return flag(*f), true;
     return false;
 }
 
@@ -154,8 +163,8 @@ void Room::wirePiece(rt::DisplayObject* piece) {
     if (!piece) return;
     piece->buttonMode = true;
     piece->on(rt::EventType::Press, this, &Room::addfun1);
-    int n = numberAfter(piece->name, cfg.piecePrefix);
-    if (n >= 1 && n < static_cast<int>(g.size()) && g[static_cast<std::size_t>(n)]) piece->visible = false;
+    const int n = numberAfter(piece->name, cfg.piecePrefix);
+    if (const bool* f = flagNamed(cfg.pieceFamily + std::to_string(n)); f && *f) piece->visible = false;
 }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
         std::size_t thingPrefix = 5;   // pick-ups "thing12"
         std::size_t targetPrefix = 8;  // use targets "hitstobj7" (level 1: 5)
         std::size_t piecePrefix = 5;   // counted item's pieces (level 7: 7)
+        std::string pieceFamily = "g"; // the flags of the pieces taken (level 7: its own)
 
         // The counted item: taken from pieces, held in one slot.
         int countedItem = 0;          // 0: none
@@ -68,14 +69,14 @@ public:
 
     // A close-up panel: the items whose icons open it, and what happens around it.
     struct PanelRow {
-        std::vector<int> items;
+        std::vector<int> items{};
         int panel = 0;                                   // panel<k> / close<k>
-        std::function<bool(Room&)> canOpen;              // besides no panel open
-        std::function<void(Room&)> onOpen;               // after it is set to open
-        std::function<void(Room&, Icon&)> onClose;       // frame syncs of the close
+        std::function<bool(Room&)> canOpen{};              // besides no panel open
+        std::function<void(Room&)> onOpen{};               // after it is set to open
+        std::function<void(Room&, Icon&)> onClose{};       // frame syncs of the close
         // The icon comes back while this holds (default: always); otherwise the
         // item leaves the bar, once, marked by `dropped`.
-        std::function<bool(Room&)> keep;
+        std::function<bool(Room&)> keep{};
         bool* dropped = nullptr;
     };
 
@@ -134,6 +135,8 @@ public:
     // ---- Inventory bar ----
     void addstoragefunction(rt::Event& e);
     void addfun1(rt::Event& e);
+    // The zoom form's name for the same pick-up of a piece.
+    void addstoragefunction1(rt::Event& e) { addfun1(e); }
     void addstorage(Icon* icon, int item);
     int getfreespace();
     void placeobj(Icon& icon);
@@ -207,13 +210,22 @@ public:
     void wireTarget(rt::DisplayObject* target);
     void wirePiece(rt::DisplayObject* piece);
 
+    // The content holds what the engine's tables name: the bar on every frame
+    // with its 30 slots and an icon per item, and each panel of the panel table
+    // on every frame. Throws a ContentError naming the file, the symbol and what
+    // is missing; the first main view checks it once.
+    void verifyContent() const;
+
     // Named state for scripts: th<N>, g<N>, fr<N>, the bar's counters, and the
     // families a level adds with stateFamily.
     bool readState(const std::string& name, std::string& value) const override;
+    // The flag a name gives ("open4", "th12"), or nullptr: content names flags
+    // in the props of the engine's clip families.
+    bool* flagNamed(const std::string& name);
 
 protected:
     template <std::size_t N>
-    void stateFamily(const std::string& prefix, const std::array<bool, N>& flags) {
+    void stateFamily(const std::string& prefix, std::array<bool, N>& flags) {
         families_[prefix] = {flags.data(), N};
     }
     // Frame script of a main view: stop, start of play, arrows, hotspots.
@@ -221,6 +233,8 @@ protected:
     // Common steps of every other view.
     void closeView(const std::string& label, const std::string& backTarget);
     void wireHotspots(const std::vector<std::string>& table);
+    // A hotspot made to take presses, it and its children; nullptr when absent.
+    rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
     virtual void useRules(int item, int target) { (void)item, (void)target; }
@@ -236,6 +250,8 @@ protected:
     void setNext(bool on, double offAlpha = 0.5);
     void setPrev(bool on, double offAlpha = 0.5);
     bool held(int k) const;
+    // verifyContent, the first time a main view shows.
+    void verifyOnce();
 
 private:
     void finishClose(int k, int item);
@@ -243,6 +259,7 @@ private:
     void exitStep(std::size_t step);
     void endJump();
     void layoutPage();
+    void restFrom(int first, int shift);
     void checkoutPerPage();
     void movenextPerPage();
     void moveprevPerPage();
@@ -252,7 +269,8 @@ private:
     std::map<int, int> openedBy_;  // panel -> the item that opened it
     std::set<Block> blocks_;
     bool exitStarted_ = false;
-    std::map<std::string, std::pair<const bool*, std::size_t>> families_;
+    bool verified_ = false;
+    std::map<std::string, std::pair<bool*, std::size_t>> families_;
 };
 
 }  // namespace engine

@@ -15,15 +15,15 @@ class Room;
 // tiles are compared with the answer one after the other, a streak counter
 // counting the matches.
 struct TileLockSetup {
-    std::string letter;          // the tiles' names begin with it ("r" gives r1..rn)
+    std::string letter{};          // the tiles' names begin with it ("r" gives r1..rn)
     int tiles = 0;               // n
     int faces = 0;               // m
-    std::vector<int> answer;     // face of tile 1..n
+    std::vector<int> answer{};     // face of tile 1..n
     // Level 1: the gate is read when the counter reaches n. Level 4: the gate is
     // part of every match, so without it every tile counts as a mismatch.
     bool gateEveryMatch = false;
     bool cursorOffWhenSolved = true;
-    LockSetup lock;
+    LockSetup lock{};
 };
 
 // Kept by its owner: the level (level 1, its tiles on the level's views) or a

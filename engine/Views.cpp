@@ -33,7 +33,43 @@ void Room::closeViewAt(const std::string& label, const std::string& back, std::f
     });
 }
 
+void Room::verifyContent() const {
+    const rt::SymbolDef* def = symbol();
+    if (!def) return;
+    auto fail = [def](const std::string& field, const std::string& what) {
+        throw rt::ContentError(def->file, def->name, field, what);
+    };
+    auto onEveryFrame = [&](const std::string& name) -> const rt::Placement* {
+        for (const rt::Placement& p : def->placements)
+            if (p.name == name) {
+                if (p.from != 1 || p.to != def->totalFrames)
+                    fail(name, "must stand on every frame (1.." + std::to_string(def->totalFrames) + ")");
+                return &p;
+            }
+        fail(name, "missing");
+        return nullptr;
+    };
+    const rt::Placement* bar = onEveryFrame("storagedevice");
+    const rt::SymbolDef* barDef = bar ? bar->resolved : nullptr;
+    if (!barDef) fail("storagedevice", "is not a clip of its own");
+    auto inBar = [&](const std::string& name) {
+        for (const rt::Placement& p : barDef->placements)
+            if (p.name == name && p.spans(1)) return;
+        fail("storagedevice." + name, "missing from the bar");
+    };
+    for (int k = 1; k <= 30; ++k) inBar("pos" + std::to_string(k));
+    for (int n = 1; n <= cfg.icons; ++n) inBar("stobj" + std::to_string(n));
+    for (const PanelRow& r : panelTable) onEveryFrame(numbered(cfg.panelName, r.panel));
+}
+
+void Room::verifyOnce() {
+    if (verified_) return;
+    verifyContent();
+    verified_ = true;
+}
+
 void Room::mainView(const std::string& label) {
+    verifyOnce();
     stop();
     currentbg(label);
     rt::setTimeout(10, this, &Room::startGame);
@@ -44,12 +80,7 @@ void Room::mainView(const std::string& label) {
 
 void Room::wireHotspots(const std::vector<std::string>& table) {
     for (std::size_t k = 1; k < table.size(); ++k) {
-        auto* hit = kid("hit" + std::to_string(k));
-        if (!hit) continue;
-        hit->mouseEnabled = true;
-        if (auto* c = hit->asContainer()) c->mouseChildren = true;
-        hit->buttonMode = true;
-        hit->on(rt::EventType::Press, this, &Room::hitfun);
+        if (auto* hit = armHotspot("hit" + std::to_string(k))) hit->on(rt::EventType::Press, this, &Room::hitfun);
     }
 }
 
@@ -64,6 +95,15 @@ void Room::closeView(const std::string& label, const std::string& backTarget) {
             b->on(rt::EventType::Tap, this, &Room::zsssfun);
         }
     }
+}
+
+rt::DisplayObject* Room::armHotspot(const std::string& name) {
+    auto* hit = kid(name);
+    if (!hit) return nullptr;
+    hit->mouseEnabled = true;
+    if (auto* c = hit->asContainer()) c->mouseChildren = true;
+    hit->buttonMode = true;
+    return hit;
 }
 
 void Room::currentbg(const std::string& label) {

@@ -34,6 +34,7 @@ ZoomRoom::Frame ZoomRoom::pcenterOnk2(rt::DisplayObject& clip, const rt::Point* 
 }
 
 void ZoomRoom::roomView() {
+    verifyOnce();
     pknumm = 3;
     stop();
     rt::setTimeout(0, this, &ZoomRoom::startGame);
@@ -43,12 +44,7 @@ void ZoomRoom::roomView() {
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
     for (int k = 1; k <= hotspotCount; ++k) {
-        auto* hit = kid("hit" + std::to_string(k));
-        if (!hit) continue;
-        hit->mouseEnabled = true;
-        if (auto* c = hit->asContainer()) c->mouseChildren = true;
-        hit->buttonMode = true;
-        hit->on(rt::EventType::Press, this, &ZoomRoom::phitfunk);
+        if (auto* hit = armHotspot("hit" + std::to_string(k))) hit->on(rt::EventType::Press, this, &ZoomRoom::phitfunk);
     }
 }
 
@@ -95,6 +91,10 @@ void ZoomRoom::pbackfunk() {
     rt::clearTimer(pctok);
     pctok = 0;
     show("vback_btn", false);
+    zoomOut();
+}
+
+void ZoomRoom::zoomOut() {
     if (rt::DisplayObject* p = picture())
         rt::tweens().to(p->shared_from_this(), 0.5,
                         {{rt::Prop::X, 0.0}, {rt::Prop::Y, 0.0}, {rt::Prop::ScaleX, sx}, {rt::Prop::ScaleY, sy}},
@@ -110,12 +110,7 @@ void ZoomRoom::pfunkk1() {
 
 void ZoomRoom::backar() {
     show("stop_mc", true);
-    if (rt::DisplayObject* p = picture())
-        rt::tweens().to(p->shared_from_this(), 0.5,
-                        {{rt::Prop::X, 0.0}, {rt::Prop::Y, 0.0}, {rt::Prop::ScaleX, sx}, {rt::Prop::ScaleY, sy}},
-                        [this, alive = aliveToken()] {
-                            if (!alive.expired()) pfunkk1();
-                        });
+    zoomOut();
 }
 
 void ZoomRoom::startGame() {

@@ -23,7 +23,7 @@ public:
     struct Hotspot {
         double factor = 3;
         bool* sets = nullptr;
-        std::vector<const bool*> when;
+        std::vector<const bool*> when{};
         double factor2 = 0;
     };
     std::map<int, Hotspot> hotspots;  // by K; a hotspot without a row keeps the factor
@@ -62,6 +62,7 @@ private:
     rt::DisplayObject* picture() const { return kid("baseImage"); }
     void showHotspots(bool on);
     void settle();
+    void zoomOut();
     void backToRoom() { gotoAndStop(roomLabel); }
 };
 

@@ -18,6 +18,7 @@ Clip::Clip() {
         props_ = ctx.placement->props;
     }
     if (!def_ || !lib_) return;
+    clipRect = def_->clip;
     placed_.resize(def_->placements.size());
     for (std::size_t i = 0; i < def_->placements.size(); ++i)
         if (def_->placements[i].spans(1)) buildPlacement(i);

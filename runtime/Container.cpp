@@ -81,10 +81,12 @@ void Container::setChildIndex(DisplayObject* c, int index) {
 Rect Container::localBounds() const {
     Rect r;
     for (const auto& c : children_) r.include(c->matrix().apply(c->localBounds()));
-    return r;
+    // What shows: the children's bounds cut to the clipping rectangle.
+    return clipRect ? r.intersection(*clipRect) : r;
 }
 
 bool Container::hitContent(Point local) const {
+    if (clipRect && !clipRect->contains(local)) return false;
     for (const auto& c : children_) {
         if (!c->visible || !c->matrix().invertible()) continue;
         if (c->hitContent(c->matrix().inverse().apply(local))) return true;

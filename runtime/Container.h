@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace rt {
 class Container : public DisplayObject {
 public:
     bool mouseChildren = true;
+    // When set, the children are drawn only inside this rectangle of the
+    // container's own space, and a point outside it hits none of them.
+    std::optional<Rect> clipRect;
 
     Container() = default;
     // Children held elsewhere (by a tween, a timer, a handler) outlive this

@@ -490,15 +490,15 @@ public:
         auto s = std::make_shared<SymbolDef>();
         s->name = symbol_;
         s->file = file_;
-        onlyKeys(j, "", {"class", "frames", "labels", "children", "shape", "text"});
+        onlyKeys(j, "", {"class", "frames", "labels", "children", "shape", "text", "clip"});
         if (j.contains("class")) {
             s->className = str(j["class"], "class");
             if (s->className.empty()) fail("class", "empty");
         }
         int kinds = (j.contains("shape") ? 1 : 0) + (j.contains("text") ? 1 : 0);
         if (kinds > 1 || (kinds == 1 && (j.contains("children") || j.contains("frames") || j.contains("labels") ||
-                                         j.contains("class"))))
-            fail("", "a symbol is a clip (frames, labels, children, class), a shape or a text");
+                                         j.contains("class") || j.contains("clip"))))
+            fail("", "a symbol is a clip (frames, labels, children, class, clip), a shape or a text");
         if (j.contains("shape")) {
             s->kind = SymbolDef::ShapeKind;
             s->shape = shape(j["shape"], "shape");
@@ -510,6 +510,12 @@ public:
             return s;
         }
         s->kind = SymbolDef::ClipKind;
+        if (j.contains("clip")) {
+            // [x, y, width, height] in the clip's own space: its children show only inside.
+            auto v = numbers(j["clip"], "clip", 4);
+            if (v[2] < 0 || v[3] < 0) fail("clip", "negative size");
+            s->clip = Rect::of(v[0], v[1], v[2], v[3]);
+        }
         bool framesGiven = j.contains("frames");
         s->totalFrames = framesGiven ? integer(j["frames"], "frames") : 1;
         if (s->totalFrames < 1 || s->totalFrames > 100000) fail("frames", "must be from 1 to 100000");

@@ -48,10 +48,37 @@ void FakeMusic::stopAll() {
     playing_ = false;
 }
 
-void FakeAdvertB::showInterstitial() {
-    log_.add("advertB interstitial");
-    if (showing_) return;
+namespace {
+// Logs the request; false, with the refusal logged, while another interstitial
+// covers the screen.
+bool mayShow(ServiceLog& log, const ScreenShare& screen, const std::string& service) {
+    if (!screen.coveredBy().empty()) {
+        log.add(service + " interstitial refused: " + screen.coveredBy() + " showing");
+        return false;
+    }
+    log.add(service + " interstitial");
+    return true;
+}
+}  // namespace
+
+void FakeAdvertA::showInterstitial() {
+    if (!mayShow(log_, screen_, "advertA")) return;
     showing_ = true;
+    screen_.cover("advertA");
+}
+
+bool FakeAdvertA::hide() {
+    if (!showing_) return false;
+    showing_ = false;
+    log_.add("advertA hidden");
+    screen_.uncover();
+    return true;
+}
+
+void FakeAdvertB::showInterstitial() {
+    if (!mayShow(log_, screen_, "advertB")) return;
+    showing_ = true;
+    screen_.cover("advertB");
     if (onShown) onShown();
 }
 
@@ -60,6 +87,7 @@ bool FakeAdvertB::hide() {
     showing_ = false;
     log_.add("advertB hidden");
     if (onHidden) onHidden();
+    screen_.uncover();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/ScreenShare.h"
 #include "runtime/Services.h"
 
 namespace rt {
@@ -80,42 +81,39 @@ private:
     ServiceLog& log_;
 };
 
+// Interstitials of both advert services share one screen: one shows at a time,
+// from its request until hide(), and while it shows the game is deactivated.
+// A request while one shows is refused and logged.
 class FakeAdvertA : public AdvertA {
 public:
-    explicit FakeAdvertA(ServiceLog& log) : log_(log) {}
+    FakeAdvertA(ServiceLog& log, ScreenShare& screen) : log_(log), screen_(screen) {}
     void start(const std::string& id) override { log_.add("advertA start " + id); }
     void showBanner() override { log_.add("advertA banner"); }
-    void showInterstitial() override {
-        log_.add("advertA interstitial");
-        showing_ = true;
-    }
-    bool showing() const { return showing_; }
-    bool hide() {
-        if (!showing_) return false;
-        showing_ = false;
-        log_.add("advertA hidden");
-        return true;
-    }
-
-private:
-    ServiceLog& log_;
-    bool showing_ = false;
-};
-
-// Shows an interstitial until hide() is called, firing shown and hidden.
-class FakeAdvertB : public AdvertB {
-public:
-    explicit FakeAdvertB(ServiceLog& log) : log_(log) {}
-    void setLogLevel(int level) override { log_.add("advertB logLevel " + std::to_string(level)); }
-    void start(const std::string& key) override { log_.add("advertB start " + key); }
-    void setCaching(bool on) override { log_.add(std::string("advertB caching ") + (on ? "on" : "off")); }
     void showInterstitial() override;
-    bool showing() const override { return showing_; }
+    bool showing() const { return showing_; }
     // Ends the interstitial that is showing, as its own close button would.
     bool hide();
 
 private:
     ServiceLog& log_;
+    ScreenShare& screen_;
+    bool showing_ = false;
+};
+
+// Fires shown and hidden around its interstitial.
+class FakeAdvertB : public AdvertB {
+public:
+    FakeAdvertB(ServiceLog& log, ScreenShare& screen) : log_(log), screen_(screen) {}
+    void setLogLevel(int level) override { log_.add("advertB logLevel " + std::to_string(level)); }
+    void start(const std::string& key) override { log_.add("advertB start " + key); }
+    void setCaching(bool on) override { log_.add(std::string("advertB caching ") + (on ? "on" : "off")); }
+    void showInterstitial() override;
+    bool showing() const override { return showing_; }
+    bool hide();
+
+private:
+    ServiceLog& log_;
+    ScreenShare& screen_;
     bool showing_ = false;
 };
 
@@ -156,11 +154,13 @@ private:
 // Every service as a recording fake, wired into a Services bundle.
 struct FakeServices {
     ServiceLog log;
+    // The phone's screen: the driver's activate and deactivate go through it.
+    ScreenShare screen;
     FakeStores stores{log};
     FakeMusic music{log};
     FakeBrowser browser{log};
-    FakeAdvertA advertA{log};
-    FakeAdvertB advertB{log};
+    FakeAdvertA advertA{log, screen};
+    FakeAdvertB advertB{log, screen};
     FakeRating rating{log};
     FakeDevice device{log};
 

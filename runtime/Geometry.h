@@ -25,6 +25,14 @@ struct Rect {
         return !isEmpty && !o.isEmpty && x <= o.right() && o.x <= right() && y <= o.bottom() &&
                o.y <= bottom();
     }
+    // The common part; empty when they do not meet.
+    Rect intersection(const Rect& o) const {
+        if (isEmpty || o.isEmpty) return Rect{};
+        double x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        double x1 = std::min(right(), o.right()), y1 = std::min(bottom(), o.bottom());
+        if (x1 < x0 || y1 < y0) return Rect{};
+        return of(x0, y0, x1 - x0, y1 - y0);
+    }
     void include(Point p) {
         if (isEmpty) {
             *this = of(p.x, p.y, 0, 0);

@@ -16,6 +16,7 @@ ObjectPtr pick(Container& c, Point stagePt, const Matrix& parentToStage, bool& c
     if (!m.invertible()) return nullptr;  // squashed flat: covers no point
     Matrix inv = m.inverse();
     Point local = inv.apply(stagePt);
+    if (c.clipRect && !c.clipRect->contains(local)) return nullptr;  // cut away: none of it is hit
     const auto& kids = c.children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         const ObjectPtr& k = kids[i];

@@ -96,6 +96,7 @@ struct SymbolDef {
     std::vector<Placement> placements;                // in stacking order
     std::shared_ptr<const ShapeDef> shape;
     std::shared_ptr<const TextDef> text;
+    std::optional<Rect> clip;  // a clip symbol's clipping rectangle ("clip": [x, y, w, h])
 
     int frameOfLabel(const std::string& label) const;  // 0 when absent
     std::string labelAt(int frame) const;              // "" when the frame has none

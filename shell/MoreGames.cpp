@@ -24,41 +24,30 @@ void MoreGamesPanel::setUp() {
     for (const auto& arrow : {up, down})
         if (arrow) rt::tweens().pulse(arrow, 0.5, {{rt::Prop::ScaleX, 1.2}, {rt::Prop::ScaleY, 1.2}}, 0.2);
     if (down) down->visible = false;
-    if (auto list = child<rt::Container>("clip_mc")) {
+    if (auto l = list()) {
         for (lk = 1; lk <= 17; ++lk)
-            if (auto link = list->getChildByName("link" + std::to_string(lk)))
+            if (auto link = l->asContainer()->getChildByName("link" + std::to_string(lk)))
                 link->on(rt::EventType::Press, this, &MoreGamesPanel::linkAddFun);
-        showLinksWithin(list->y, list->y);
     }
     if (auto c = getChildByName("close_mc")) c->on(rt::EventType::Press, this, &MoreGamesPanel::closeBtnFun);
 }
 
-void MoreGamesPanel::showLinksWithin(double fromY, double toY) {
-    // The runtime draws no masks: a link shows only while it sits in the window,
-    // and the panel's frame covers it while it slides in or out.
-    auto list = child<rt::Container>("clip_mc");
-    if (!list) return;
-    for (const auto& link : list->children()) {
-        auto inWindow = [&](double listY) {
-            rt::Rect b = link->getBounds(this);
-            double top = b.y - list->y + listY, bottom = b.bottom() - list->y + listY;
-            return top >= kWindowTop - 4 && bottom <= kWindowBottom + 4;  // strokes reach past the box
-        };
-        link->visible = inWindow(fromY) || inWindow(toY);
-    }
+rt::ObjectPtr MoreGamesPanel::list() const {
+    auto window = child<rt::Container>("window_mc");
+    auto l = window ? window->getChildByName("clip_mc") : nullptr;
+    return l && l->asContainer() ? l : nullptr;
 }
 
 void MoreGamesPanel::step(double by) {
-    auto list = getChildByName("clip_mc");
+    auto l = list();
     movePanVar = true;
-    showLinksWithin(list->y, list->y + by);
-    rt::tweens().to(list, 0.5, {{rt::Prop::Y, list->y + by}}, [this, alive = aliveToken()] {
+    rt::tweens().to(l, 0.5, {{rt::Prop::Y, l->y + by}}, [this, alive = aliveToken()] {
         if (!alive.expired()) endPanFun();
     });
 }
 
 void MoreGamesPanel::upFun() {
-    auto list = getChildByName("clip_mc");
+    auto list = this->list();
     auto up = getChildByName("up_mc");
     auto down = getChildByName("down_mc");
     if (!list || !up || !down) return;
@@ -74,7 +63,7 @@ void MoreGamesPanel::upFun() {
 }
 
 void MoreGamesPanel::downFun() {
-    auto list = getChildByName("clip_mc");
+    auto list = this->list();
     auto up = getChildByName("up_mc");
     auto down = getChildByName("down_mc");
     if (!list || !up || !down) return;
@@ -89,10 +78,7 @@ void MoreGamesPanel::downFun() {
     }
 }
 
-void MoreGamesPanel::endPanFun() {
-    movePanVar = false;
-    if (auto list = getChildByName("clip_mc")) showLinksWithin(list->y, list->y);
-}
+void MoreGamesPanel::endPanFun() { movePanVar = false; }
 
 void MoreGamesPanel::linkAddFun(rt::Event& e) {
     if (!e.currentTarget) return;

@@ -7,8 +7,9 @@
 
 namespace shell {
 
-// The more-games panel: a scrolling list of 17 store links, two pulsing arrows
-// and a close button. It waits off screen; the shell's decorefun brings it in.
+// The more-games panel: a list of 17 store links scrolling inside its window
+// (window_mc, which clips it), two pulsing arrows and a close button. It waits
+// off screen; the shell's decorefun brings it in.
 class MoreGamesPanel : public rt::Clip {
 public:
     MoreGamesPanel();
@@ -23,13 +24,11 @@ public:
     void linkAddFun(rt::Event& e);
     void closeBtnFun();
 
-    // The list's window in panel space: links outside it are hidden.
-    static constexpr double kWindowTop = -200, kWindowBottom = 124;
-
 private:
     void setUp();
     void step(double by);
-    void showLinksWithin(double fromY, double toY);
+    // The list, scrolled inside the window that clips it.
+    rt::ObjectPtr list() const;
 };
 
 }  // namespace shell

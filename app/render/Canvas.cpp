@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/render/Renderer.h"
-#include "app/render/Signature.h"
 #include "runtime/Stage.h"
 
 namespace app {
@@ -23,13 +22,13 @@ Canvas::Canvas(int width, int height) : renderer_(std::make_unique<Renderer>()),
     resize(width, height);
 }
 
+Canvas::~Canvas() = default;
+
 void Canvas::setStageHeight(double h) {
     if (h == stageHeight_) return;
     stageHeight_ = h;
     valid_ = false;
 }
-
-Canvas::~Canvas() = default;
 
 void Canvas::resize(int width, int height) {
     width_ = std::max(1, width);
@@ -41,21 +40,30 @@ void Canvas::resize(int width, int height) {
 }
 
 bool Canvas::update(std::span<const rt::DisplayObject* const> layers) {
-    std::uint64_t sig = 0x51ed;
-    for (const rt::DisplayObject* l : layers)
-        if (l) sig = sig * 0x100000001b3ull ^ treeSignature(*l);
-    if (valid_ && sig == signature_) return false;
-    signature_ = sig;
-    redraw(layers);
-    return true;
+    paint(layers, !valid_);
+    return !drawn_.empty();
 }
 
-void Canvas::redraw(std::span<const rt::DisplayObject* const> layers) {
-    renderer_->draw(surface_->cr, layers, width_ / rt::Stage::kWidth, height_ / rt::Stage::kHeight, stageHeight_);
+void Canvas::redraw(std::span<const rt::DisplayObject* const> layers) { paint(layers, true); }
+
+void Canvas::paint(std::span<const rt::DisplayObject* const> layers, bool everything) {
+    DisplayList& before = lists_[current_];
+    DisplayList& now = lists_[1 - current_];
+    renderer_->plan(layers, width_, height_, stageHeight_, now);
+    drawn_.clear();
+    if (everything) drawn_.add(now.canvas);
+    else app::damage(before, now, drawn_);
+    renderer_->paint(surface_->cr, now, drawn_);
+    current_ = 1 - current_;
+    if (drawn_.empty()) return;
     cairo_surface_flush(surface_->image);
+    for (const IRect& b : drawn_.boxes()) damage_.add(b);
     valid_ = true;
     ++redraws_;
 }
+
+std::size_t Canvas::pictureBytes() const { return renderer_->pictureBytes(); }
+std::size_t Canvas::layerBytes() const { return renderer_->layerBytes(); }
 
 int Canvas::stride() const { return cairo_image_surface_get_stride(surface_->image); }
 

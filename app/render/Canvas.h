@@ -3,6 +3,10 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "app/render/DisplayList.h"
+#include "app/render/Region.h"
 
 namespace rt {
 class DisplayObject;
@@ -13,7 +17,9 @@ namespace app {
 class Renderer;
 
 // The picture the window shows: a pixel buffer (premultiplied 32-bit ARGB, native
-// byte order) redrawn only when the tree's signature changed since the last frame.
+// byte order). Each update draws again only the boxes where the tree looks
+// different from the frame before, and remembers them until they are taken for
+// the screen.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -21,15 +27,15 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // A new size; the next update redraws.
+    // A new size; the next update draws everything.
     void resize(int width, int height);
     // Stage units of height the stage is fitted into (less than the stage's own
-    // while a banner takes the bottom strip); a change redraws.
+    // while a banner takes the bottom strip); a change draws everything.
     void setStageHeight(double h);
-    // Draws the layers (stage first) stretched over the whole buffer when they
-    // changed; true when it drew.
+    // Draws what changed of the layers (stage first), stretched over the whole
+    // buffer; true when it drew anything.
     bool update(std::span<const rt::DisplayObject* const> layers);
-    // Draws whatever the signature says.
+    // Draws everything.
     void redraw(std::span<const rt::DisplayObject* const> layers);
 
     int width() const { return width_; }
@@ -37,17 +43,29 @@ public:
     int stride() const;
     const std::uint8_t* pixels() const;
     std::uint64_t redraws() const { return redraws_; }
+    // Boxes drawn since the damage was last taken (for the screen's copy).
+    const Region& damage() const { return damage_; }
+    void takeDamage() { damage_.clear(); }
+    // The boxes the last update drew, and their pixels in all.
+    const Region& lastDrawn() const { return drawn_; }
+    // Memory of the kept rasters: of pictures, and of moving containers.
+    std::size_t pictureBytes() const;
+    std::size_t layerBytes() const;
 
     bool writePng(const std::string& file, std::string& error) const;
 
 private:
+    void paint(std::span<const rt::DisplayObject* const> layers, bool everything);
+
     struct Surface;
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
     double stageHeight_;
-    std::uint64_t signature_ = 0;
+    DisplayList lists_[2];
+    int current_ = 0;
     bool valid_ = false;
+    Region damage_, drawn_;
     std::uint64_t redraws_ = 0;
 };
 

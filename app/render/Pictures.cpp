@@ -2,23 +2,63 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "runtime/Runtime.h"
 
 namespace app {
 
 namespace {
-constexpr std::size_t kBudget = 96u << 20;
+
+// A raster more than this many times coarser than the screen wants is
+// replaced while a picture moves.
+constexpr double kCoarse = 3;
+// A picture is rasterised whole while it has at most this many pixels (a
+// full-stage picture at twice the screen's size), else only where it shows.
+constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
+constexpr int kMaxSide = 8192;
+constexpr double kMaxDrawn = 30000;
+// Milliseconds a frame may spend making rasters that something kept stands in for.
+constexpr double kWorkMs = 2;
+constexpr std::int64_t kQuickPixels = 512 * 512;
+
+rt::Matrix matrixOf(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return rt::Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
 }
 
+void setMatrix(cairo_t* cr, const rt::Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+double resolution(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+rt::Matrix translation(double x, double y) { return rt::Matrix{1, 0, 0, 1, x, y}; }
+rt::Matrix scaling(double x, double y) { return rt::Matrix{x, 0, 0, y, 0, 0}; }
+
+IRect boxOf(const rt::Rect& r) {
+    auto clampi = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+    if (r.empty()) return IRect{};
+    return IRect{clampi(std::floor(r.x)), clampi(std::floor(r.y)), clampi(std::ceil(r.right())),
+                 clampi(std::ceil(r.bottom()))};
+}
+
+}  // namespace
+
 Pictures::~Pictures() {
-    for (auto& [key, e] : images_) cairo_surface_destroy(e.surface);
+    for (auto& r : rasters_) cairo_surface_destroy(r.surface);
+    for (auto& [key, f] : files_)
+        if (f.recording) cairo_surface_destroy(f.recording);
     for (auto& [file, h] : handles_)
         if (h) g_object_unref(h);
 }
 
 RsvgHandle* Pictures::handle(const std::string& file) {
-    auto it = handles_.find(file);
-    if (it != handles_.end()) return it->second;
+    if (auto it = handles_.find(file); it != handles_.end()) return it->second;
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
     if (!h) {
@@ -29,47 +69,308 @@ RsvgHandle* Pictures::handle(const std::string& file) {
     return h;
 }
 
-cairo_surface_t* Pictures::get(const std::string& file, const std::string& id, int w, int h) {
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return nullptr;
-    auto key = std::make_tuple(file + "#" + id, w, h);
-    if (auto it = images_.find(key); it != images_.end()) {
-        it->second.used = true;
-        return it->second.surface;
+Pictures::File* Pictures::open(const std::string& key) {
+    auto it = files_.find(key);
+    if (it != files_.end()) return it->second.handle ? &it->second : nullptr;
+    File f;
+    f.handle = handle(key.substr(0, key.rfind('#')));
+    if (f.handle) {
+        gdouble iw = 0, ih = 0;
+        if (rsvg_handle_get_intrinsic_size_in_pixels(f.handle, &iw, &ih) && iw > 0 && ih > 0) {
+            f.width = iw;
+            f.height = ih;
+        }
     }
-    RsvgHandle* svg = handle(file);
-    if (!svg) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    // The picture fills its authored box, as the content gives both sizes. One
-    // element (a frame of a clip) is drawn where it stands in the whole picture.
-    gdouble iw = 0, ih = 0;
-    RsvgRectangle box{0, 0, static_cast<double>(w), static_cast<double>(h)};
-    if (rsvg_handle_get_intrinsic_size_in_pixels(svg, &iw, &ih) && iw > 0 && ih > 0) {
-        cairo_scale(cr, w / iw, h / ih);
-        box = RsvgRectangle{0, 0, iw, ih};
+    File& kept = files_[key] = f;
+    return kept.handle ? &kept : nullptr;
+}
+
+Pictures::Raster* Pictures::findWhole(const std::string& file, int w, int h) {
+    for (auto& r : rasters_)
+        if (r.whole && r.w == w && r.h == h && r.file == file) return &r;
+    return nullptr;
+}
+
+Pictures::Window Pictures::windowOf(const File& f, const rt::Matrix& toDevice, const IRect& v) {
+    // The drawing library takes pictures up to a size (about 2^15 pixels
+    // across); past it the part that shows is rasterised coarser and scaled.
+    rt::Rect whole = toDevice.apply(rt::Rect::of(0, 0, f.width, f.height));
+    double k = std::min(1.0, kMaxDrawn / std::max(whole.width, whole.height));
+    Window w;
+    w.toRaster = translation(-v.x0, -v.y0) * toDevice;
+    w.w = v.width();
+    w.h = v.height();
+    if (k < 1) {
+        w.toRaster = scaling(k, k) * w.toRaster;
+        w.w = std::max(1, static_cast<int>(std::ceil(v.width() * k)));
+        w.h = std::max(1, static_cast<int>(std::ceil(v.height() * k)));
     }
-    if (id.empty()) rsvg_handle_render_document(svg, cr, &box, nullptr);
-    else rsvg_handle_render_layer(svg, cr, ("#" + id).c_str(), &box, nullptr);
-    cairo_destroy(cr);
-    images_[key] = Entry{s, true};
-    bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    return s;
+    return w;
+}
+
+Pictures::Raster* Pictures::findWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
+                                       const IRect& v) {
+    Window want = windowOf(f, toDevice, v);
+    for (auto& r : rasters_) {
+        if (r.whole || r.w != want.w || r.h != want.h || r.file != file) continue;
+        const rt::Matrix& m = r.toRaster;
+        const rt::Matrix& t = want.toRaster;
+        if (m.a == t.a && m.b == t.b && m.c == t.c && m.d == t.d && m.tx == t.tx && m.ty == t.ty) return &r;
+    }
+    return nullptr;
+}
+
+Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v) {
+    rt::Matrix fromDevice = toDevice.inverse();
+    double want = resolution(toDevice);
+    Raster* best = nullptr;
+    double bestScore = 0;
+    for (auto& r : rasters_) {
+        if (r.file != file || r.done < r.h) continue;
+        if (!r.whole) {
+            rt::Rect need = (r.toRaster * fromDevice).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
+            if (need.x < -0.5 || need.y < -0.5 || need.right() > r.w + 0.5 || need.bottom() > r.h + 0.5) continue;
+        }
+        double score = std::abs(std::log(resolution(r.toRaster) / want));
+        if (!best || score < bestScore) best = &r, bestScore = score;
+    }
+    return best;
+}
+
+Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, const rt::Matrix& toRaster, int w,
+                                      int h, bool whole, bool moving) {
+    Raster r;
+    r.file = file;
+    r.toRaster = toRaster;
+    r.w = w;
+    r.h = h;
+    r.cover = IRect{0, 0, w, h};
+    r.whole = whole;
+    r.moving = moving;
+    r.lastUse = frame_;
+    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    ++rasterisations_;
+    bytes_ += r.bytes();
+    rasters_.push_front(std::move(r));
+    return &rasters_.front();
+}
+
+void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha,
+                    bool exact) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, v.x0, v.y0, v.width(), v.height());
+    cairo_clip(cr);
+    rt::Matrix m = r.toRaster * toDevice.inverse();  // device to raster
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    bool aligned = near(m.a, 1) && near(m.d, 1) && near(m.b, 0) && near(m.c, 0) && near(m.tx, std::round(m.tx)) &&
+                   near(m.ty, std::round(m.ty));
+    if (exact && aligned) {
+        // Pixel for pixel: a plain copy.
+        cairo_set_source_surface(cr, r.surface, -std::round(m.tx), -std::round(m.ty));
+    } else {
+        // Through the transform, and no further than the raster reaches.
+        setMatrix(cr, m.inverse());
+        cairo_rectangle(cr, 0, 0, r.w, r.h);
+        cairo_clip(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, r.surface, 0, 0);
+        cairo_pattern_t* p = cairo_get_source(cr);
+        cairo_matrix_t pm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_pattern_set_matrix(p, &pm);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    }
+    if (alpha >= 1) cairo_paint(cr);
+    else cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
+                    const IRect& visible, bool settled) {
+    const std::string file = path + "#" + id;
+    File* f = open(file);
+    if (!f || box.width <= 0 || box.height <= 0) return true;
+    double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
+    if (f->width <= 0) f->width = iw, f->height = ih;
+    if (!f->recording) {
+        // The drawing library's calls, recorded once and played back at any
+        // transform: it would otherwise make its groups (opacity) at the
+        // picture's whole scaled size, however little of it shows.
+        f->recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* rc = cairo_create(f->recording);
+        RsvgRectangle whole{0, 0, iw, ih};
+        GError* err = nullptr;
+        bool drawn = id.empty() ? rsvg_handle_render_document(f->handle, rc, &whole, &err)
+                                : rsvg_handle_render_layer(f->handle, rc, ("#" + id).c_str(), &whole, &err);
+        if (!drawn) {
+            rt::debugLog("picture " + file + " cannot be drawn: " + (err ? err->message : "unknown error"));
+            if (err) g_error_free(err);
+        }
+        cairo_destroy(rc);
+    }
+    rt::Matrix user = matrixOf(cr);
+    rt::Matrix toDevice = user * translation(box.x, box.y) * scaling(box.width / iw, box.height / ih);
+    if (!toDevice.invertible()) return true;
+    IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, iw, ih))).intersection(visible);
+    if (v.empty()) return true;
+
+    // The size it would have rasterised whole.
+    bool axisAligned = user.b == 0 && user.c == 0 && user.a > 0 && user.d > 0;
+    int left = 0, top = 0, w, h;
+    if (axisAligned) {
+        // Snapped to whole device pixels, the whole raster is a straight copy.
+        double x0 = user.tx + box.x * user.a, y0 = user.ty + box.y * user.d;
+        double x1 = x0 + box.width * user.a, y1 = y0 + box.height * user.d;
+        if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) > 1e8) return true;
+        left = static_cast<int>(std::lround(x0));
+        top = static_cast<int>(std::lround(y0));
+        w = static_cast<int>(std::lround(x1)) - left;
+        h = static_cast<int>(std::lround(y1)) - top;
+    } else {
+        w = static_cast<int>(std::min(1e8, std::round(box.width * std::hypot(user.a, user.b))));
+        h = static_cast<int>(std::min(1e8, std::round(box.height * std::hypot(user.c, user.d))));
+    }
+    bool wholeFits = w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide &&
+                     static_cast<std::int64_t>(w) * h <= kWholePixels;
+    auto wholeToDevice = [&] {
+        // Where the whole raster lands: its pixel grid on the device's.
+        if (!axisAligned) return toDevice;
+        return translation(left, top) * scaling(static_cast<double>(w) / iw, static_cast<double>(h) / ih);
+    };
+    auto draw = [&](Raster& r, const rt::Matrix& to, bool exact) {
+        r.lastUse = frame_;
+        blit(cr, r, to, v, alpha, exact);
+    };
+
+    // The raster of exactly this state, if it is kept or is the one wanted.
+    Raster* exact = nullptr;
+    rt::Matrix exactTo = toDevice;
+    if (wholeFits) {
+        exact = findWhole(file, w, h);
+        exactTo = wholeToDevice();
+        if (axisAligned) v = v.intersection(IRect{left, top, left + w, top + h});
+    } else if (settled) {
+        exact = findWindow(file, *f, toDevice, v);
+    }
+    if (exact && exact->done == exact->h) {
+        draw(*exact, exactTo, true);
+        return true;
+    }
+    double want = resolution(toDevice);
+    Raster* stand = nearest(file, toDevice, v);
+    if (settled || exact) {
+        // Settled (or only moved): the exact raster, made a band a frame while
+        // a kept one stands in for it; at once when none can.
+        if (!exact) {
+            if (wholeFits) exact = rasterise(file, *f, scaling(w / iw, h / ih), w, h, true, false);
+            else exact = rasteriseWindow(file, *f, toDevice, v, false);
+        }
+        // Small ones cost less than the stand-in's blur would show.
+        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels);
+        if (exact->done == exact->h) {
+            draw(*exact, exactTo, true);
+            return true;
+        }
+        draw(*stand, toDevice, false);
+        return false;
+    }
+
+    // Moving at a new size (a zoom): drawn from the nearest kept raster.
+    if (!stand) {
+        // Nothing kept covers it: the whole picture at no more than the screen's size.
+        double fit = std::min(1.0, std::sqrt(static_cast<double>(visible.area()) / (want * want * iw * ih)));
+        int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
+        int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
+        stand = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
+        advance(*stand, true);
+    }
+    if (resolution(stand->toRaster) * kCoarse < want) {
+        // Too coarse: a raster of what shows at this size is made meanwhile, a
+        // band a frame, and a finer kept one of part of it drawn over this one.
+        Raster* next = nullptr;
+        for (auto it = rasters_.begin(); it != rasters_.end();) {
+            if (it->moving && it->file == file && it->done < it->h && next) {
+                bytes_ -= it->bytes();
+                cairo_surface_destroy(it->surface);
+                it = rasters_.erase(it);
+                continue;
+            }
+            if (it->moving && it->file == file && it->done < it->h) next = &*it;
+            ++it;
+        }
+        if (!next) next = rasteriseWindow(file, *f, toDevice, v, true);
+        advance(*next, false);
+        Raster* finer = nullptr;
+        for (auto& r : rasters_) {
+            double res = resolution(r.toRaster);
+            if (r.file == file && &r != stand && r.done == r.h && res * kCoarse >= want && res <= want * 1.5 &&
+                (!finer || res > resolution(finer->toRaster)))
+                finer = &r;
+        }
+        draw(*stand, toDevice, false);
+        if (finer) draw(*finer, toDevice, false);
+        return false;
+    }
+    draw(*stand, toDevice, false);
+    return false;
+}
+
+void Pictures::advance(Raster& r, bool all) {
+    r.lastUse = frame_;
+    const File* f = open(r.file);
+    if (!f) {
+        r.done = r.h;
+        return;
+    }
+    auto started = std::chrono::steady_clock::now();
+    bool first = true;
+    while (r.done < r.h) {
+        double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        if (!all && !first && workMs_ + spent >= kWorkMs) break;
+        first = false;
+        int rows = std::min(r.h - r.done, std::max(16, r.h / 32));
+        cairo_t* cr = cairo_create(r.surface);
+        cairo_rectangle(cr, 0, r.done, r.w, rows);
+        cairo_clip(cr);
+        setMatrix(cr, r.toRaster);
+        cairo_set_source_surface(cr, f->recording, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        r.done += rows;
+    }
+    cairo_surface_flush(r.surface);
+    workMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
+                                            const IRect& v, bool moving) {
+    Window w = windowOf(f, toDevice, v);
+    return rasterise(file, f, w.toRaster, w.w, w.h, false, moving);
 }
 
 void Pictures::endFrame() {
-    bool over = bytes_ > kBudget;
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (over && !it->second.used) {
-            int w = cairo_image_surface_get_width(it->second.surface);
-            int h = cairo_image_surface_get_height(it->second.surface);
-            bytes_ -= static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-            cairo_surface_destroy(it->second.surface);
-            it = images_.erase(it);
-            continue;
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (it->moving && it->lastUse != frame_) {
+            bytes_ -= it->bytes();
+            cairo_surface_destroy(it->surface);
+            it = rasters_.erase(it);
+        } else {
+            ++it;
         }
-        it->second.used = false;
-        ++it;
     }
+    while (bytes_ > kBudget) {
+        // The raster drawn longest ago, unless it was drawn this frame.
+        auto oldest = rasters_.end();
+        for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+            if (it->lastUse != frame_ && (oldest == rasters_.end() || it->lastUse < oldest->lastUse)) oldest = it;
+        if (oldest == rasters_.end()) break;
+        bytes_ -= oldest->bytes();
+        cairo_surface_destroy(oldest->surface);
+        rasters_.erase(oldest);
+    }
+    ++frame_;
+    workMs_ = 0;
 }
 
 }  // namespace app

@@ -2,43 +2,103 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <list>
 #include <map>
 #include <string>
-#include <tuple>
+
+#include "app/render/Region.h"
+#include "runtime/Geometry.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 
 namespace app {
 
-// SVG pictures rasterised once per pixel size and kept; a picture drawn at the
-// same size again is a plain image copy.
+// SVG pictures rasterised and kept. A picture of a modest size is rasterised
+// whole, once per pixel size, so moving it is a plain copy; a picture scaled
+// far up (a zoomed room, a stretched window) is rasterised only where it shows,
+// through the exact transform. Rasters are made of settled pictures: while a
+// picture's size changes from frame to frame it is drawn from the nearest kept
+// raster, scaled, and rasterised again only when that one grows too coarse.
+// Everything kept stays inside a memory budget.
 class Pictures {
 public:
+    static constexpr std::size_t kBudget = 64u << 20;
+
     Pictures() = default;
     ~Pictures();
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
-    // The picture (or its element `id`, "" for all of it) at w x h device
-    // pixels, or nullptr when the file cannot be read (reported once on the
-    // debug console).
-    cairo_surface_t* get(const std::string& file, const std::string& id, int w, int h);
+    // Draws the picture `file` filling the box (x, y, w, h) of the user space
+    // of `cr` at opacity `alpha`, on the device pixels `visible` (the canvas,
+    // cut to the clips the picture lies in). `settled`: the transform is the
+    // one of the frame before.
+    // True when drawn as it is to stay; false when a kept raster stood in for
+    // one still being made (it then wants drawing again next frame).
+    // `id` names one element of the file ("" for all of it), drawn where it
+    // stands in the whole picture.
+    bool draw(cairo_t* cr, const std::string& file, const std::string& id, const rt::Rect& box, double alpha,
+              const IRect& visible, bool settled);
 
-    // Drops rasterisations not asked for since the last call, once the cache
-    // holds more than its budget.
+    // Drops what was not drawn since the last call, oldest first, while the
+    // kept rasters exceed the budget; rasters made while a picture moved go
+    // when it no longer uses them.
     void endFrame();
     std::size_t bytes() const { return bytes_; }
+    // Rasterisations made so far (for tests and benchmarks).
+    std::uint64_t rasterisations() const { return rasterisations_; }
 
 private:
-    RsvgHandle* handle(const std::string& file);
-
-    struct Entry {
-        cairo_surface_t* surface = nullptr;
-        bool used = false;
+    struct File {
+        RsvgHandle* handle = nullptr;  // shared by the elements of one file
+        cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
+        double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
     };
+    struct Raster {
+        std::string file;
+        cairo_surface_t* surface = nullptr;
+        // The picture's own units (its intrinsic box) to raster pixels.
+        rt::Matrix toRaster;
+        IRect cover;  // in raster pixels: all of it
+        bool whole = false;
+        bool moving = false;  // made while the picture was moving
+        int w = 0, h = 0;
+        int done = 0;  // rows drawn so far: it is made a band at a time
+        std::uint64_t lastUse = 0;
+        std::size_t bytes() const { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+    };
+    using Rasters = std::list<Raster>;
+
+    // A picture by its key, file#id.
+    File* open(const std::string& key);
+    RsvgHandle* handle(const std::string& file);
+    Raster* findWhole(const std::string& file, int w, int h);
+    struct Window {
+        rt::Matrix toRaster;
+        int w = 0, h = 0;
+    };
+    // The raster of the part `v` of the screen shows, at toDevice.
+    static Window windowOf(const File& f, const rt::Matrix& toDevice, const IRect& v);
+    Raster* findWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v);
+    // The kept raster that covers `v` and is nearest to the wanted resolution.
+    Raster* nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v);
+    Raster* rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w, int h, bool whole,
+                      bool moving);
+    Raster* rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v,
+                            bool moving);
+    // Draws more of the raster's rows: all of them, or as many as this frame's
+    // share of time allows (one band at least).
+    void advance(Raster& r, bool all);
+    void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
+
+    std::map<std::string, File> files_;  // by file#id
     std::map<std::string, RsvgHandle*> handles_;
-    std::map<std::tuple<std::string, int, int>, Entry> images_;
+    Rasters rasters_;
     std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+    std::uint64_t rasterisations_ = 0;
+    double workMs_ = 0;  // spent on rasters this frame
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/render/Blur.h"
+#include "app/render/History.h"
 #include "app/render/Pictures.h"
 #include "app/render/Signature.h"
 #include "app/render/TextLayouts.h"
@@ -83,54 +84,113 @@ std::uint64_t mix(std::uint64_t h, double v) {
 
 }  // namespace
 
-Renderer::Renderer() : pictures_(std::make_unique<Pictures>()), texts_(std::make_unique<TextLayouts>()) {}
-
-Renderer::~Renderer() {
-    for (auto& [k, h] : halos_) cairo_surface_destroy(h.mask);
-    for (auto& [k, sp] : sprites_) cairo_surface_destroy(sp.image);
+Layer::~Layer() {
+    if (surface) cairo_surface_destroy(surface);
 }
 
-void Renderer::draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layers, double sx, double sy,
-                    double stageHeight) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColor(cr, background, 1);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_scale(cr, sx, sy);
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (!layers[i]) continue;
-        double fit = i == 0 ? stageHeight / rt::Stage::kHeight : 1;
+Renderer::Renderer() : pictures_(std::make_unique<Pictures>()), texts_(std::make_unique<TextLayouts>()) {}
+
+Renderer::~Renderer() = default;
+
+std::size_t Renderer::pictureBytes() const { return pictures_->bytes(); }
+
+void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region) {
+    again_.clear();
+    if (!region.empty()) {
         cairo_save(cr);
-        cairo_scale(cr, 1, fit);
-        drawObject(cr, *layers[i], 1, true);
+        cairo_identity_matrix(cr);
+        cairo_reset_clip(cr);
+        for (const IRect& b : region.boxes()) cairo_rectangle(cr, b.x0, b.y0, b.width(), b.height());
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        setColor(cr, background, 1);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        for (const Item& it : list.items)
+            if (region.intersects(it.box)) paintItem(cr, list, it);
         cairo_restore(cr);
     }
+    endFrame();
+}
 
+void Renderer::endFrame() {
     pictures_->endFrame();
     texts_->endFrame();
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (!it->second.used) {
-            cairo_surface_destroy(it->second.image);
-            it = sprites_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+}
+
+void Renderer::paintItem(cairo_t* cr, const DisplayList& list, const Item& it) {
+    bool clipped = it.clip >= 0;
+    if (clipped) {
+        cairo_save(cr);
+        // Innermost first: Cairo intersects them all the same.
+        for (int c = it.clip; c >= 0; c = list.clips[static_cast<std::size_t>(c)].parent) {
+            const ClipNode& n = list.clips[static_cast<std::size_t>(c)];
+            cairo_matrix_t cm{n.m.a, n.m.b, n.m.c, n.m.d, n.m.tx, n.m.ty};
+            cairo_set_matrix(cr, &cm);
+            cairo_rectangle(cr, n.rect.x, n.rect.y, n.rect.width, n.rect.height);
+            cairo_clip(cr);
         }
     }
-    for (auto it = halos_.begin(); it != halos_.end();) {
-        if (!it->second.used) {
-            cairo_surface_destroy(it->second.mask);
-            it = halos_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+    cairo_matrix_t cm{it.m.a, it.m.b, it.m.c, it.m.d, it.m.tx, it.m.ty};
+    cairo_set_matrix(cr, &cm);
+    switch (it.kind) {
+        case Item::Leaf:
+            settled_ = it.settled;
+            visible_ = it.box;
+            unfinished_ = false;
+            if (!drawCached(cr, *it.obj, it.alpha)) drawLeaf(cr, *it.obj, it.alpha);
+            // A picture still being made is drawn again next frame.
+            if (unfinished_ && it.settled) again_.insert(it.obj);
+            settled_ = true;
+            break;
+        case Item::OuterGlow:
+        case Item::InnerGlow: drawGlow(cr, *it.obj, it.filter, it.alpha); break;
+        case Item::Cached: paintLayer(cr, it); break;
+    }
+    if (clipped) cairo_restore(cr);
+    else cairo_identity_matrix(cr);
+}
+
+void Renderer::paintLayer(cairo_t* cr, const Item& it) {
+    Layer& l = *it.layer;
+    if (l.stale || !l.surface) {
+        if (l.surface) {
+            layerBytes_ -= static_cast<std::size_t>(cairo_image_surface_get_width(l.surface)) *
+                           static_cast<std::size_t>(cairo_image_surface_get_height(l.surface)) * 4;
+            cairo_surface_destroy(l.surface);
         }
+        l.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.box.width(), l.box.height());
+        layerBytes_ += static_cast<std::size_t>(l.box.area()) * 4;
+        cairo_t* lc = cairo_create(l.surface);
+        cairo_set_fill_rule(lc, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_line_cap(lc, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(lc, CAIRO_LINE_JOIN_ROUND);
+        cairo_matrix_t cm{it.m.a, it.m.b, it.m.c, it.m.d, l.tx - l.box.x0, l.ty - l.box.y0};
+        cairo_set_matrix(lc, &cm);
+        IRect saved = visible_;
+        visible_ = IRect{0, 0, l.box.width(), l.box.height()};
+        drawContent(lc, *it.obj, 1, true);
+        visible_ = saved;
+        cairo_destroy(lc);
+        cairo_surface_flush(l.surface);
+        l.stale = false;
+    }
+    int dx = static_cast<int>(std::lround(it.m.tx - l.tx)), dy = static_cast<int>(std::lround(it.m.ty - l.ty));
+    IRect at = l.box.moved(dx, dy);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, l.surface, at.x0, at.y0);
+    if (it.alpha >= 1) {
+        cairo_rectangle(cr, at.x0, at.y0, at.width(), at.height());
+        cairo_fill(cr);
+    } else {
+        cairo_save(cr);
+        cairo_rectangle(cr, at.x0, at.y0, at.width(), at.height());
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, it.alpha);
+        cairo_restore(cr);
     }
 }
 
@@ -148,20 +208,26 @@ void Renderer::drawObject(cairo_t* cr, const rt::DisplayObject& o, double alpha,
 
     bool knockout = false;
     if (filters)
-        for (const auto& f : o.filters) {
-            if (!f.inner) drawGlow(cr, o, f, a);
-            knockout = knockout || f.knockout;
+        for (std::size_t i = 0; i < o.filters.size(); ++i) {
+            if (!o.filters[i].inner) drawGlow(cr, o, i, a);
+            knockout = knockout || o.filters[i].knockout;
         }
     if (!knockout) drawContent(cr, o, a, filters);
     if (filters)
-        for (const auto& f : o.filters)
-            if (f.inner) drawGlow(cr, o, f, a);
+        for (std::size_t i = 0; i < o.filters.size(); ++i)
+            if (o.filters[i].inner) drawGlow(cr, o, i, a);
     cairo_set_matrix(cr, &saved);
 }
 
 void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& o, double a, bool filters) {
     if (const rt::Container* c = o.asContainer()) {
+        if (c->clipRect) {
+            cairo_save(cr);
+            cairo_rectangle(cr, c->clipRect->x, c->clipRect->y, c->clipRect->width, c->clipRect->height);
+            cairo_clip(cr);
+        }
         for (const auto& k : c->children()) drawObject(cr, *k, a, filters);
+        if (c->clipRect) cairo_restore(cr);
         return;
     }
     if (!direct_ && drawCached(cr, o, a)) return;
@@ -188,6 +254,9 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
         return false;
     }
     if (b.empty()) return true;
+    auto found = history_.find(&o);
+    if (found == history_.end()) return false;
+    History::Sprite& sp = found->second.sprite;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     // The raster depends on the transform but for whole device pixels of
@@ -196,6 +265,7 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
     double fx = std::round((m.x0 - baseX) * 8) / 8, fy = std::round((m.y0 - baseY) * 8) / 8;
     rt::Matrix local{m.xx, m.yx, m.xy, m.yy, fx, fy};
     rt::Rect dev = local.apply(b);
+    if (std::max(std::abs(dev.x), std::abs(dev.y)) > 1e6 || std::max(dev.width, dev.height) > 1e6) return false;
     int left = static_cast<int>(std::floor(dev.x)) - 1, top = static_cast<int>(std::floor(dev.y)) - 1;
     int w = static_cast<int>(std::ceil(dev.right())) + 1 - left, h = static_cast<int>(std::ceil(dev.bottom())) + 1 - top;
     // Large leaves are cheaper to fill than to copy.
@@ -203,7 +273,6 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
 
     std::uint64_t key = contentSignature(o);
     for (double v : {m.xx, m.yx, m.xy, m.yy, fx, fy}) key = mix(key, v);
-    Sprite& sp = sprites_[&o];
     if (!sp.image || sp.key != key) {
         if (sp.image) cairo_surface_destroy(sp.image);
         sp.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -219,7 +288,6 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
         sp.left = left;
         sp.top = top;
     }
-    sp.used = true;
     cairo_identity_matrix(cr);
     int x = static_cast<int>(baseX) + sp.left, y = static_cast<int>(baseY) + sp.top;
     cairo_set_source_surface(cr, sp.image, x, y);
@@ -236,7 +304,8 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
 void Renderer::drawShape(cairo_t* cr, const rt::Shape& s, double a) {
     for (const auto& p : s.def().primitives) {
         if (p.kind == rt::ShapePrimitive::Kind::Svg) {
-            drawPicture(cr, p, a);
+            if (!pictures_->draw(cr, p.svgFile, p.svgId, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_))
+                unfinished_ = true;
             continue;
         }
         pathOf(cr, p);
@@ -260,66 +329,44 @@ void Renderer::drawShape(cairo_t* cr, const rt::Shape& s, double a) {
     }
 }
 
-void Renderer::drawPicture(cairo_t* cr, const rt::ShapePrimitive& p, double a) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    bool axisAligned = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0;
-    if (axisAligned) {
-        // Snapped to whole device pixels, the cached image is a straight copy.
-        double x0 = m.x0 + p.x * m.xx, y0 = m.y0 + p.y * m.yy;
-        int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
-        int w = static_cast<int>(std::lround(x0 + p.w * m.xx)) - left;
-        int h = static_cast<int>(std::lround(y0 + p.h * m.yy)) - top;
-        cairo_surface_t* img = pictures_->get(p.svgFile, p.svgId, w, h);
-        if (!img) return;
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, img, left, top);
-        cairo_rectangle(cr, left, top, w, h);
-        if (a >= 1) {
-            cairo_fill(cr);
-        } else {
-            cairo_clip(cr);
-            cairo_paint_with_alpha(cr, a);
-            cairo_reset_clip(cr);
-        }
-        cairo_set_matrix(cr, &m);
-        return;
-    }
-    int w = static_cast<int>(std::lround(p.w * std::hypot(m.xx, m.yx)));
-    int h = static_cast<int>(std::lround(p.h * std::hypot(m.xy, m.yy)));
-    cairo_surface_t* img = pictures_->get(p.svgFile, p.svgId, w, h);
-    if (!img) return;
-    cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, p.w / w, p.h / h);
-    cairo_set_source_surface(cr, img, 0, 0);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, a);
-    cairo_reset_clip(cr);
-    cairo_set_matrix(cr, &m);
-}
-
-void Renderer::drawGlow(cairo_t* cr, const rt::DisplayObject& o, const rt::GlowFilter& f, double a) {
+IRect Renderer::glowBox(const rt::DisplayObject& o, const rt::GlowFilter& f, const rt::Matrix& m) const {
     rt::Rect b = o.localBounds();
-    if (b.empty() || f.alpha <= 0 || f.strength <= 0) return;
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    rt::Matrix dm{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-    rt::Rect dev = dm.apply(b);
+    if (b.empty() || f.alpha <= 0 || f.strength <= 0) return IRect{};
+    rt::Rect dev = m.apply(b);
+    if (std::max(std::abs(dev.x), std::abs(dev.y)) > 1e6 || std::max(dev.width, dev.height) > 1e6) return IRect{};
     // Blur sizes are in stage units, whatever the object's own scale.
     int passes = std::clamp(f.quality, 1, 4);
     int rx = std::max(0, static_cast<int>(std::lround(f.blurX * scaleX_ / 2)));
     int ry = std::max(0, static_cast<int>(std::lround(f.blurY * scaleY_ / 2)));
     int pad = std::max(rx, ry) * passes + 1;
-    int x = static_cast<int>(std::floor(dev.x)) - pad, y = static_cast<int>(std::floor(dev.y)) - pad;
-    int w = static_cast<int>(std::ceil(dev.right())) + pad - x, h = static_cast<int>(std::ceil(dev.bottom())) + pad - y;
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+    IRect r{static_cast<int>(std::floor(dev.x)) - pad, static_cast<int>(std::floor(dev.y)) - pad,
+            static_cast<int>(std::ceil(dev.right())) + pad, static_cast<int>(std::ceil(dev.bottom())) + pad};
+    if (r.width() > 4096 || r.height() > 4096) return IRect{};
+    return r;
+}
+
+void Renderer::drawGlow(cairo_t* cr, const rt::DisplayObject& o, std::size_t index, double a) {
+    const rt::GlowFilter& f = o.filters[index];
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    rt::Matrix dm{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    IRect box = glowBox(o, f, dm);
+    if (box.empty()) return;
+    auto found = history_.find(&o);
+    if (found == history_.end()) return;
+    auto& halos = found->second.halos;
+    if (halos.size() < o.filters.size()) halos.resize(o.filters.size());
+    History::Halo& halo = halos[index];
+    int x = box.x0, y = box.y0, w = box.width(), h = box.height();
+    int passes = std::clamp(f.quality, 1, 4);
+    int rx = std::max(0, static_cast<int>(std::lround(f.blurX * scaleX_ / 2)));
+    int ry = std::max(0, static_cast<int>(std::lround(f.blurY * scaleY_ / 2)));
 
     std::uint64_t key = contentSignature(o);
     for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0 - x, m.y0 - y, f.strength, static_cast<double>(rx),
-                     static_cast<double>(ry), static_cast<double>(passes), f.inner ? 1.0 : 0.0})
+                     static_cast<double>(ry), static_cast<double>(passes), f.inner ? 1.0 : 0.0,
+                     static_cast<double>(w), static_cast<double>(h)})
         key = mix(key, v);
-    Halo& halo = halos_[&f];
     if (!halo.mask || halo.key != key) {
         if (halo.mask) cairo_surface_destroy(halo.mask);
         cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -331,9 +378,12 @@ void Renderer::drawGlow(cairo_t* cr, const rt::DisplayObject& o, const rt::GlowF
         shifted.x0 -= x;
         shifted.y0 -= y;
         cairo_set_matrix(mc, &shifted);
+        IRect saved = visible_;
+        visible_ = IRect{0, 0, w, h};
         direct_ = true;
         drawContent(mc, o, 1, false);
         direct_ = false;
+        visible_ = saved;
         cairo_destroy(mc);
         cairo_surface_flush(mask);
         std::uint8_t* px = cairo_image_surface_get_data(mask);
@@ -359,10 +409,12 @@ void Renderer::drawGlow(cairo_t* cr, const rt::DisplayObject& o, const rt::GlowF
         halo.x = x;
         halo.y = y;
     }
-    halo.used = true;
     cairo_identity_matrix(cr);
     setColor(cr, f.color, std::min(1.0, f.alpha) * a);
-    cairo_mask_surface(cr, halo.mask, halo.x, halo.y);
+    // Placed by the object's box now: a halo that moved by whole pixels is the same mask.
+    halo.x = x;
+    halo.y = y;
+    cairo_mask_surface(cr, halo.mask, x, y);
     cairo_set_matrix(cr, &m);
 }
 

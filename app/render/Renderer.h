@@ -1,12 +1,15 @@
 #pragma once
 #include <cairo.h>
 
+#include "app/render/DisplayList.h"
+#include "app/render/Region.h"
 #include "runtime/Stage.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace rt {
 class DisplayObject;
@@ -20,9 +23,23 @@ namespace app {
 class Pictures;
 class TextLayouts;
 
+// The raster of a container that moves or fades with its content unchanged:
+// drawn once, then composited at its new place each frame.
+struct Layer {
+    cairo_surface_t* surface = nullptr;
+    IRect box;              // device pixels it covered when drawn
+    double tx = 0, ty = 0;  // the container's device translation then
+    std::uint64_t serial = 0;
+    bool stale = true;  // to be drawn before it is composited
+    ~Layer();
+};
+
 // Draws display trees with Cairo: transforms, alpha multiplied down the tree,
-// visibility, shapes, pictures, text and glows. Pictures, shaped text and glow
-// halos are cached between frames.
+// visibility, clipping rectangles, shapes, pictures, text and glows. A frame is
+// planned first, as a list of what it paints with the device pixels each thing
+// touches; the canvas then paints only the region that differs from the frame
+// before. Pictures, shaped text, small leaves and glow halos are cached between
+// frames.
 class Renderer {
 public:
     Renderer();
@@ -30,44 +47,57 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Paints the background, then each layer in turn (the stage, then what lies
-    // above it), stage units scaled by sx and sy to device pixels.
+    // The list of what the layers (the stage, then what lies above it) paint on
+    // a canvas of w x h device pixels, the stage stretched over it on each axis.
     // The first layer (the stage) is fitted into the top `stageHeight` stage
-    // units; the others cover the whole stage.
-    void draw(cairo_t* cr, std::span<const rt::DisplayObject* const> layers, double sx, double sy,
-              double stageHeight = rt::Stage::kHeight);
+    // units; the others cover the whole stage. Planning a frame also notes what
+    // moves, for the next.
+    void plan(std::span<const rt::DisplayObject* const> layers, int w, int h, double stageHeight, DisplayList& out);
+    // Paints the region of the canvas as the list says: the background, then
+    // every item that meets it.
+    void paint(cairo_t* cr, const DisplayList& list, const Region& region);
 
     std::uint32_t background = 0xFFFFFF;
+    std::size_t pictureBytes() const;
+    std::size_t layerBytes() const { return layerBytes_; }
 
 private:
+    struct History;
+    struct Visit;
+    Visit visit(const rt::DisplayObject& o, const rt::Matrix& parent, double alpha, int clip, bool emit,
+                bool root);
+    void leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix& m, double a, int clip, bool emit,
+                  Visit& out);
+    void paintItem(cairo_t* cr, const DisplayList& list, const Item& it);
+    void paintLayer(cairo_t* cr, const Item& it);
+    void endFrame();
+    History* historyOf(const rt::DisplayObject& o);
+    void dropLayer(History& h);
+
     void drawObject(cairo_t* cr, const rt::DisplayObject& o, double alpha, bool filters);
     void drawContent(cairo_t* cr, const rt::DisplayObject& o, double alpha, bool filters);
     void drawShape(cairo_t* cr, const rt::Shape& s, double alpha);
-    void drawPicture(cairo_t* cr, const rt::ShapePrimitive& p, double alpha);
     // Leaves drawn through a cached raster when they come out the same again.
     bool drawCached(cairo_t* cr, const rt::DisplayObject& leaf, double alpha);
     void drawLeaf(cairo_t* cr, const rt::DisplayObject& leaf, double alpha);
-    void drawGlow(cairo_t* cr, const rt::DisplayObject& o, const rt::GlowFilter& f, double alpha);
-
-    struct Halo {
-        std::uint64_t key = 0;
-        cairo_surface_t* mask = nullptr;
-        int x = 0, y = 0;
-        bool used = false;
-    };
+    void drawGlow(cairo_t* cr, const rt::DisplayObject& o, std::size_t filter, double alpha);
+    IRect glowBox(const rt::DisplayObject& o, const rt::GlowFilter& f, const rt::Matrix& m) const;
 
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<TextLayouts> texts_;
-    std::unordered_map<const void*, Halo> halos_;  // keyed by object and filter
-    struct Sprite {
-        std::uint64_t key = 0;
-        cairo_surface_t* image = nullptr;
-        int left = 0, top = 0;  // from the whole device pixel of the leaf's origin
-        bool used = false;
-    };
-    std::unordered_map<const rt::DisplayObject*, Sprite> sprites_;
-    bool direct_ = false;  // drawing a glow's mask: no caches of leaves
+    std::unordered_map<const rt::DisplayObject*, History> history_;
+    bool direct_ = false;   // drawing a glow's mask: no caches of leaves
+    bool settled_ = true;   // the leaf being painted has the transform of the frame before
+    bool unfinished_ = false;  // a picture of it was drawn by a stand-in
+    std::unordered_set<const rt::DisplayObject*> again_;  // to draw again next frame
+    IRect visible_;         // device pixels the leaf being painted may show on
     double scaleX_ = 1, scaleY_ = 1;
+    IRect canvas_;
+    std::uint64_t frame_ = 0;
+    std::size_t layerBytes_ = 0;
+    std::uint64_t layerSerial_ = 0;
+    std::vector<ClipNode>* clips_ = nullptr;  // of the list being planned
+    std::vector<Item>* items_ = nullptr;
 };
 
 }  // namespace app

@@ -14,10 +14,11 @@ namespace {
 
 struct Hasher {
     std::uint64_t h = 0xcbf29ce484222325ull;
-    void add(std::uint64_t v) {
+    Hasher& add(std::uint64_t v) {
         h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return *this;
     }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+    Hasher& add(double v) { return add(std::bit_cast<std::uint64_t>(v)); }
     void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
     void add(std::string_view s) { add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
 };
@@ -63,16 +64,11 @@ void addContent(Hasher& h, const rt::DisplayObject& o) {
             h.add(static_cast<std::uint64_t>(clip->currentFrame()));
         for (const auto& k : c->children()) addObject(h, *k);
         h.add(static_cast<std::uint64_t>(c->children().size()));
+        if (c->clipRect) h.add(c->clipRect->x).add(c->clipRect->y).add(c->clipRect->width).add(c->clipRect->height);
     }
 }
 
 }  // namespace
-
-std::uint64_t treeSignature(const rt::DisplayObject& root) {
-    Hasher h;
-    addObject(h, root);
-    return h.h;
-}
 
 std::uint64_t contentSignature(const rt::DisplayObject& obj) {
     Hasher h;

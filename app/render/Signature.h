@@ -7,12 +7,8 @@ class DisplayObject;
 
 namespace app {
 
-// A cheap fingerprint of everything about a tree that shows on screen: when two
-// frames give the same value the picture is the same and nothing is redrawn.
-std::uint64_t treeSignature(const rt::DisplayObject& root);
-
-// The same for an object's content only (its own position left out), so a cached
-// glow can follow an object that moves.
+// A cheap fingerprint of what an object's content looks like (its own position
+// left out), so a cached raster of it can follow it when it moves.
 std::uint64_t contentSignature(const rt::DisplayObject& obj);
 
 }  // namespace app

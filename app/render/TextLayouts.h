@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -19,6 +20,12 @@ namespace app {
 // Shaped text, kept between frames: shaping is the costly part of drawing text,
 // and a label rarely changes. Layouts are measured in stage units, without
 // hinting, so they look the same at every window size.
+//
+// Placement is the same in every script: lines are spaced by the field's font
+// size, not by the ascent of whichever fallback font a script needs, and a
+// single line is centred in the field's height by its ink, so a label sits in
+// the middle of its button whether it is Latin, Arabic, Devanagari, Thai or CJK.
+// Text that would not fit the field is set smaller until it does.
 class TextLayouts {
 public:
     TextLayouts();
@@ -38,14 +45,21 @@ public:
 private:
     struct Entry {
         PangoLayout* layout = nullptr;
-        double offsetX = 0, offsetY = 0;
+        std::vector<rt::Point> lines;  // where each line starts on its baseline, in the field's space
         rt::Rect ink;
         std::uint64_t lastUse = 0;
     };
     Entry& layoutFor(const std::string& text, const rt::TextDef& format);
+    struct LineBox {
+        double ascent, height;
+    };
+    LineBox lineBox(const rt::TextDef& format, double size);
+    PangoLayout* shape(const std::string& text, const rt::TextDef& format, double size);
+    void place(Entry& e, const rt::TextDef& format, double size);
 
     PangoContext* context_ = nullptr;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, LineBox> lineBoxes_;  // by primary family, size and weight
     std::uint64_t frame_ = 0;
 };
 

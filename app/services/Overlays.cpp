@@ -63,27 +63,35 @@ int Overlays::add(std::shared_ptr<rt::Container> view, std::vector<Target> targe
     return id;
 }
 
-int Overlays::showInterstitial(const std::string& service, std::function<void()> onClose) {
+int Overlays::showInterstitial(const std::string& service, const std::string& title,
+                               std::function<void()> onClose) {
+    if (!screen_.cover(service)) return 0;
     auto v = std::make_shared<rt::Container>();
     v->name = "interstitial";
-    addShape(*v, {rect(0, 0, W, H, 0x14181f, 0.96), rect(173, 90, 801, 479, 0xf3efe6, 1, 18),
-                  rect(173, 90, 801, 56, 0xd9822b, 1, 18), rect(173, 128, 801, 18, 0xd9822b)});
-    addText(*v, "ADVERTISEMENT", 173, 96, 801, 48, 30, 0xffffff, true);
-    addText(*v, service, 173, 270, 801, 50, 34, 0x2b2f36, true);
-    addText(*v, "This space shows an advert. Close it to return to the game.", 233, 340, 681, 80, 22,
+    const double strip = H - kBannerHeight;
+    addShape(*v, {rect(0, 0, W, H, 0x14181f, 0.96), rect(173, 66, 801, 479, 0xf3efe6, 1, 18),
+                  rect(173, 66, 801, 56, 0xd9822b, 1, 18), rect(173, 104, 801, 18, 0xd9822b),
+                  rect(0, strip, W, kBannerHeight, 0x1d2128), rect(0, strip, W, 2, 0xd9822b)});
+    addText(*v, "ADVERTISEMENT", 173, 72, 801, 48, 30, 0xffffff, true);
+    addText(*v, title, 173, 246, 801, 50, 34, 0x2b2f36, true);
+    addText(*v, "This space shows an advert. Close it to return to the game.", 233, 316, 681, 80, 22,
             0x4a505a, false, true);
-    // The close button: a round badge with a cross, top right of the stage.
-    const double cx = W - 50, cy = 46, r = 26;
+    // The close button: a round badge with a cross at the right end of the
+    // banner's strip. The game is drawn above that strip, so a second quick tap
+    // on the same spot lands on the banner, never on a control of the game.
+    const double r = 19, cx = W - 48, cy = strip + kBannerHeight / 2;
     rt::ShapePrimitive badge;
     badge.kind = rt::ShapePrimitive::Kind::Ellipse;
     badge.x = cx, badge.y = cy, badge.w = r, badge.h = r;
     badge.fill = rt::Paint{0xffffff, 1};
     badge.stroke = rt::Paint{0xd9822b, 1};
     badge.lineWidth = 3;
-    addShape(*v, {badge, line({cx - 10, cy - 10}, {cx + 10, cy + 10}, 0x2b2f36, 4),
-                  line({cx + 10, cy - 10}, {cx - 10, cy + 10}, 0x2b2f36, 4)});
-    std::vector<Target> targets{{rt::Rect::of(cx - r - 8, cy - r - 8, 2 * r + 16, 2 * r + 16), onClose}};
-    return add(v, std::move(targets), onClose);
+    addShape(*v, {badge, line({cx - 8, cy - 8}, {cx + 8, cy + 8}, 0x2b2f36, 4),
+                  line({cx + 8, cy - 8}, {cx - 8, cy + 8}, 0x2b2f36, 4)});
+    std::vector<Target> targets{{rt::Rect::of(W - 104, strip, 104, kBannerHeight), onClose}};
+    int id = add(v, std::move(targets), onClose);
+    panels_.back().coversScreen = true;
+    return id;
 }
 
 int Overlays::showDialog(const std::string& title, const std::string& message, std::vector<Button> buttons) {
@@ -130,12 +138,15 @@ void Overlays::close(int id, const std::function<void()>& then) {
         if (it->id != id) continue;
         layer_->removeChild(it->view.get());
         if (pressedPanel_ == id) pressed_ = nullptr;
+        bool covered = it->coversScreen;
         panels_.erase(it);
         // A copy: the action may open another panel.
         if (then) {
             auto action = then;
             action();
         }
+        // The game has the screen again: activated as when a phone's app comes back.
+        if (covered) screen_.uncover();
         return;
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Container.h"
+#include "runtime/ScreenShare.h"
 
 namespace app {
 
@@ -12,7 +13,8 @@ namespace app {
 // interstitials and the rating dialog. A display tree of its own, drawn after
 // the stage, so the game's tree stays exactly as the game built it. While a
 // panel shows, every pointer event and the back key go to the panel, never to
-// the game.
+// the game. An interstitial takes the screen as on a phone: one at a time, and
+// the game is deactivated until it closes.
 class Overlays {
 public:
     struct Button {
@@ -23,9 +25,12 @@ public:
     Overlays();
 
     const rt::Container& layer() const { return *layer_; }
+    rt::ScreenShare& screen() { return screen_; }
 
-    // A full-stage advert marked as one, with a close button in its corner.
-    int showInterstitial(const std::string& service, std::function<void()> onClose);
+    // A full-stage advert marked as one, with its close button in the banner's
+    // strip, where no control of the game lies. 0, showing nothing, while
+    // another interstitial shows. `service` names it in the screen's share.
+    int showInterstitial(const std::string& service, const std::string& title, std::function<void()> onClose);
     // A dialog: title, message and a row of buttons; every button closes it.
     int showDialog(const std::string& title, const std::string& message, std::vector<Button> buttons);
     // The banner strip along the bottom of the stage, shown for good.
@@ -63,12 +68,14 @@ private:
         std::shared_ptr<rt::Container> view;
         std::vector<Target> targets;
         std::function<void()> onDismiss;
+        bool coversScreen = false;
     };
 
     int add(std::shared_ptr<rt::Container> view, std::vector<Target> targets, std::function<void()> onDismiss);
     void close(int id, const std::function<void()>& then);
     const Target* targetAt(double x, double y) const;
 
+    rt::ScreenShare screen_;
     std::shared_ptr<rt::Container> layer_;
     std::shared_ptr<rt::Container> banner_;
     std::vector<Panel> panels_;  // the last is on top

@@ -1,6 +1,8 @@
 // Building level 2 and changing its view.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/ShellPort.h"
 #include "levels/Levels.h"
 #include "levels/level2/level2.h"
@@ -48,6 +50,25 @@ void BuildLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildLevel)->Unit(benchmark::kMillisecond);
+
+// A level's content loads when the shell first builds the level: level 2's
+// folder parsed and linked against the shared pieces and the shell's.
+void LoadLevelContent(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rt = std::make_unique<rt::Runtime>();
+        shell::registerClasses(rt->classes);
+        engine::registerClasses(rt->classes);
+        level2::registerClasses(rt->classes);
+        levels::mountContent(rt->library, rt::dataDir() / "content");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(rt->library.findByClass("level2"));
+        state.PauseTiming();
+        rt.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadLevelContent)->Unit(benchmark::kMillisecond);
 
 void ChangeView(benchmark::State& state) {
     Game g;

@@ -9,6 +9,9 @@
 #include "app/render/Canvas.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
+#include "runtime/Shape.h"
+#include "runtime/TextField.h"
+#include "runtime/Tween.h"
 
 namespace {
 
@@ -73,6 +76,67 @@ void UnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
+// One frame of a 60 x 60 button pulsing on the busy stage: what changed is drawn.
+void PulsingButton(benchmark::State& state) {
+    Scene scene;
+    auto button = std::make_shared<rt::Shape>();
+    rt::ShapePrimitive p;
+    p.kind = rt::ShapePrimitive::Kind::RoundRect;
+    p.x = p.y = -30, p.w = p.h = 60, p.radius = 10;
+    p.fill = rt::Paint{0xd9822b, 1};
+    p.stroke = rt::Paint{0xffffff, 1};
+    p.lineWidth = 3;
+    button->addPrimitive(p);
+    button->x = 900, button->y = 300;
+    scene.rt.stage->addChild(button);
+    scene.rt.tweens.pulse(button, 0.5, {{rt::Prop::ScaleX, 1.2}, {rt::Prop::ScaleY, 1.2}}, 0.2);
+    app::Canvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const rt::DisplayObject* layers[] = {scene.rt.stage.get()};
+    canvas.update(layers);
+    for (auto _ : state) {
+        scene.rt.scheduler.frames(1);
+        canvas.update(layers);
+    }
+}
+BENCHMARK(PulsingButton)->Args({1147, 659})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// One frame of a strip of ten tiles paging across the busy stage (a container
+// that only moves: composited from its raster).
+void PagingStrip(benchmark::State& state) {
+    Scene scene;
+    auto strip = std::make_shared<rt::Container>();
+    for (int i = 0; i < 10; ++i) {
+        auto tile = std::make_shared<rt::Shape>();
+        rt::ShapePrimitive p;
+        p.kind = rt::ShapePrimitive::Kind::RoundRect;
+        p.x = 410.0 * i, p.y = 170, p.w = 300, p.h = 300, p.radius = 20;
+        p.fill = rt::Paint{0xd9822b, 1};
+        p.stroke = rt::Paint{0xf7c58c, 1};
+        p.lineWidth = 4;
+        tile->addPrimitive(p);
+        strip->addChild(tile);
+        auto label = std::make_shared<rt::TextField>();
+        label->text = "level " + std::to_string(i + 1);
+        label->format.size = 34;
+        label->format.width = 300;
+        label->format.height = 50;
+        label->format.align = rt::TextDef::Center;
+        label->x = 410.0 * i, label->y = 370;
+        strip->addChild(label);
+    }
+    scene.rt.stage->addChild(strip);
+    app::Canvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const rt::DisplayObject* layers[] = {scene.rt.stage.get()};
+    canvas.update(layers);
+    double dx = -1000.0 / 60;
+    for (auto _ : state) {
+        strip->x += dx;
+        if (strip->x < -3000 || strip->x > 0) dx = -dx;
+        canvas.update(layers);
+    }
+}
+BENCHMARK(PagingStrip)->Args({1147, 659})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
 // Copying the canvas into the window's texture (needs a display, e.g. xvfb-run).
 void TextureUpload(benchmark::State& state) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -88,7 +152,14 @@ void TextureUpload(benchmark::State& state) {
             return;
         }
         app::Canvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        for (auto _ : state) window->upload(canvas);
+        Scene scene;
+        const rt::DisplayObject* layers[] = {scene.rt.stage.get()};
+        for (auto _ : state) {
+            state.PauseTiming();
+            canvas.redraw(layers);  // all of it to copy
+            state.ResumeTiming();
+            window->upload(canvas);
+        }
     }
     SDL_Quit();
 }

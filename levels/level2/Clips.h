@@ -68,36 +68,11 @@ public:
 };
 
 // ---- Containers and targets ----
-class Reveal : public rt::Clip {  // a compartment offering its pick-up when open
-public:
-    Reveal();
-    void tapOpen(rt::Event& e);
-};
 
-class FarReveal : public rt::Clip {  // its small copy on the overview
-public:
-    FarReveal();
-};
 
-class Paintboard : public engine::Animated {
-public:
-    Paintboard();
-};
 
-class Framee1 : public engine::Animated {
-public:
-    Framee1();
-};
 
-class FarBoard : public rt::Clip {
-public:
-    FarBoard();
-};
 
-class FarFrame : public rt::Clip {
-public:
-    FarFrame();
-};
 
 class Item13 : public rt::Clip {
 public:
@@ -126,10 +101,6 @@ public:
     void openWide();
 };
 
-class FarDoor : public rt::Clip {
-public:
-    FarDoor();
-};
 
 // ---- Locks ----
 class so1 : public engine::DialLock {

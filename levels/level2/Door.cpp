@@ -34,12 +34,4 @@ Fdoor::Fdoor() {
 
 void Fdoor::openWide() { gotoAndStop(9); }
 
-FarDoor::FarDoor() {
-    addFrameScript(1, [this] {
-        stop();
-        if (level2* l = lv(); l && l->use[3]) gotoAndStop(8);
-    });
-    addFrameScript(8, [this] { stop(); });
-}
-
 }  // namespace l2

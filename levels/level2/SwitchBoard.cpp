@@ -32,17 +32,10 @@ void registerClips(rt::ClassRegistry& c) {
     c.add<Paintt1>("Paintt1");
     c.add<PanelBox>("PanelBox");
     c.add<Letter>("Letter");
-    c.add<Reveal>("Reveal");
-    c.add<FarReveal>("FarReveal");
-    c.add<Paintboard>("Paintboard");
-    c.add<Framee1>("Framee1");
-    c.add<FarBoard>("FarBoard");
-    c.add<FarFrame>("FarFrame");
     c.add<Item13>("Item13");
     c.add<Bott>("Bott");
     c.add<Bottle>("Bottle");
     c.add<Fdoor>("Fdoor");
-    c.add<FarDoor>("FarDoor");
     c.add<so1>("so1");
     c.add<so2>("so2");
     c.add<so3>("so3");

@@ -141,7 +141,8 @@ TEST_F(InputTest, BackKeysAndApplicationEvents) {
 
 TEST_F(InputTest, AnInterstitialTakesEveryInputUntilClosed) {
     int closed = 0;
-    int id = overlays.showInterstitial("advert", [&] { ++closed; });
+    int id = overlays.showInterstitial("advertA", "advert", [&] { ++closed; });
+    EXPECT_EQ(take(), std::vector<std::string>{"deactivate"});
     feed(mouse(SDL_MOUSEMOTION, 150, 120));
     feed(mouse(SDL_MOUSEBUTTONDOWN, 150, 120));
     feed(mouse(SDL_MOUSEBUTTONUP, 150, 120));
@@ -154,18 +155,61 @@ TEST_F(InputTest, AnInterstitialTakesEveryInputUntilClosed) {
     feed(mouse(SDL_MOUSEBUTTONUP, cx, cy));
     EXPECT_FALSE(overlays.showing(id));
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(take(), std::vector<std::string>{"activate"});
 
     feed(mouse(SDL_MOUSEBUTTONDOWN, 150, 120));
     feed(mouse(SDL_MOUSEBUTTONUP, 150, 120));
     EXPECT_EQ(take(), (std::vector<std::string>{"over 150,120", "press 150,120", "tap 150,120"}));
 }
 
+// The player taps the close button twice in quick succession: the second tap
+// falls on the banner's strip, never on a control of the game, wherever the game
+// put one (here a button over the whole game, as close as it gets to the strip).
+TEST_F(InputTest, ASecondTapOnTheCloseButtonReachesNothing) {
+    overlays.showBanner("advert");
+    auto btn = scene->getChildByName("btn");
+    btn->x = 0, btn->y = 0, btn->scaleX = 11.47, btn->scaleY = 13.18;
+    int id = overlays.showInterstitial("advertA", "advert", [] {});
+    rt::Rect close = overlays.buttonRect(id, 0);
+    EXPECT_GE(close.y, overlays.gameHeight());
+    EXPECT_LE(close.bottom(), 659);
+    overlays.dismiss(id);
+    take();
+    for (double fx : {0.02, 0.5, 0.98})
+        for (double fy : {0.02, 0.5, 0.98}) {
+            int x = int(close.x + close.width * fx), y = int(close.y + close.height * fy);
+            id = overlays.showInterstitial("advertA", "advert", [] {});
+            ASSERT_TRUE(overlays.showing(id));
+            for (int tap = 0; tap < 2; ++tap) {
+                feed(mouse(SDL_MOUSEMOTION, x, y));
+                feed(mouse(SDL_MOUSEBUTTONDOWN, x, y));
+                feed(mouse(SDL_MOUSEBUTTONUP, x, y));
+            }
+            EXPECT_FALSE(overlays.modal());
+            EXPECT_EQ(take(), (std::vector<std::string>{"deactivate", "activate"})) << x << "," << y;
+        }
+}
+
+// The window losing and regaining the focus while an interstitial shows: the
+// game stays inactive until the interstitial closes, and is told once each way.
+TEST_F(InputTest, FocusComingBackUnderAnInterstitialKeepsTheGameInactive) {
+    feed(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    int id = overlays.showInterstitial("advertB", "advert", [] {});
+    feed(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(take(), std::vector<std::string>{"deactivate"});
+    feed(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    overlays.dismiss(id);
+    EXPECT_TRUE(take().empty());
+    feed(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(take(), std::vector<std::string>{"activate"});
+}
+
 TEST_F(InputTest, BackKeyClosesTheInterstitialNotTheGame) {
     int closed = 0;
-    overlays.showInterstitial("advert", [&] { ++closed; });
+    overlays.showInterstitial("advertA", "advert", [&] { ++closed; });
     feed(key(SDLK_ESCAPE));
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(take(), (std::vector<std::string>{"deactivate", "activate"}));
     feed(key(SDLK_ESCAPE));
     EXPECT_EQ(take(), std::vector<std::string>{"back"});
 }
@@ -174,9 +218,9 @@ TEST_F(InputTest, BackKeyClosesTheInterstitialNotTheGame) {
 // lies under the advert.
 TEST_F(InputTest, PressStartedInTheGameIsNotATapUnderAnAdvert) {
     feed(mouse(SDL_MOUSEBUTTONDOWN, 150, 120));
-    overlays.showInterstitial("advert", [] {});
+    overlays.showInterstitial("advertA", "advert", [] {});
     feed(mouse(SDL_MOUSEBUTTONUP, 150, 120));
-    EXPECT_EQ(take(), (std::vector<std::string>{"over 150,120", "press 150,120"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"over 150,120", "press 150,120", "deactivate"}));
 }
 
 TEST_F(InputTest, TheBannerTakesItsStripAndTheGameFitsAboveIt) {

@@ -94,6 +94,41 @@ TEST_F(Services, AdvertAShowsABannerForGoodAndInterstitials) {
                                                "advertA banner", "advertA interstitial", "advertA hidden"}));
 }
 
+// The two services share one screen: whichever asks while the other's
+// interstitial shows is refused (and says so), so closing one never reveals
+// another; the game is inactive exactly while one shows.
+TEST_F(Services, OneInterstitialAtATimeWithTheGameInactiveMeanwhile) {
+    std::vector<std::string> game;
+    overlays.screen().onChange = [&](bool active) { game.push_back(active ? "activate" : "deactivate"); };
+    app::DesktopAdvertA a(overlays);
+    app::DesktopAdvertB b(overlays);
+    int shown = 0;
+    b.onShown = [&] { ++shown; };
+
+    a.showInterstitial();
+    b.showInterstitial();
+    a.showInterstitial();
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(b.showing());
+    EXPECT_EQ(overlays.layer().children().size(), 1u);
+    EXPECT_EQ(game, std::vector<std::string>{"deactivate"});
+    EXPECT_TRUE(overlays.backKey());
+    EXPECT_FALSE(overlays.modal()) << "nothing was stacked under it";
+    EXPECT_EQ(game, (std::vector<std::string>{"deactivate", "activate"}));
+
+    b.showInterstitial();
+    a.showInterstitial();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(a.showing());
+    EXPECT_TRUE(overlays.backKey());
+    EXPECT_FALSE(overlays.modal());
+    EXPECT_EQ(debug, (std::vector<std::string>{"advertA interstitial", "advertB interstitial refused: advertA showing",
+                                               "advertA interstitial refused: advertA showing", "advertA hidden",
+                                               "advertB interstitial", "advertA interstitial refused: advertB showing",
+                                               "advertB hidden"}));
+    EXPECT_EQ(game.size(), 4u);
+}
+
 TEST_F(Services, RatingAnswersAreKeptInThePromptsOwnFile) {
     struct Case {
         std::size_t button;

@@ -1,4 +1,4 @@
-// The canvas redraws when, and only when, something on the stage looks different.
+// The canvas draws when, and only when, something on the stage looks different.
 #include <gtest/gtest.h>
 
 #include "app/render/Canvas.h"
@@ -13,6 +13,8 @@ const char* kScene = R"({
   "symbols": {
     "Scene": {"frames": 2, "children": [
       {"shape": {"rect": [0, 0, 100, 100], "fill": "#336699"}, "name": "box"},
+      {"shape": {"rect": [50, 50, 100, 100], "fill": "#aa3333"}, "name": "under"},
+      {"shape": {"rect": [0, 0, 10, 10], "fill": "#aa3333"}, "name": "far", "x": 2000},
       {"text": {"text": "hello", "size": 20}, "name": "label", "y": 200},
       {"symbol": "Group", "name": "hidden", "visible": false},
       {"symbol": "Group", "name": "group", "x": 300},
@@ -66,11 +68,14 @@ TEST_F(Redraws, OnlyWhatShowsCausesARedraw) {
          },
          true},
         {"a glow", [](Redraws& t) { t.get("box").filters.push_back(rt::GlowFilter{}); }, true},
+        {"stacking order", [](Redraws& t) { t.scene->setChildIndex(&t.get("box"), 1); }, true},
+        {"stacking order of things apart", [](Redraws& t) { t.scene->setChildIndex(&t.get("group"), 0); }, false},
         {"hiding", [](Redraws& t) { t.get("box").visible = false; }, true},
         {"a child deep down", [](Redraws& t) { t.group("group").getChildByName("inner")->y = 3; }, true},
         {"a child inside a hidden clip", [](Redraws& t) { t.group("hidden").getChildByName("inner")->y = 3; }, false},
         {"a child removed", [](Redraws& t) { t.scene->removeChild(&t.get("group")); }, true},
-        {"stacking order", [](Redraws& t) { t.scene->setChildIndex(&t.get("box"), 3); }, true},
+        {"a change off the stage", [](Redraws& t) { t.get("far").y = 50; }, false},
+        {"a move onto the stage", [](Redraws& t) { t.get("far").x = 200; }, true},
         {"another frame", [](Redraws& t) { t.scene->gotoAndStop(2); }, true},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 // two panels (items 1 and 2), enough to drive the engine's operations.
 #include <string>
 
-#include "FakeShell.h"
+#include "LevelFixture.h"
 #include "engine/Room.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
@@ -29,14 +29,7 @@ struct TestRoom : engine::Room {
 };
 
 inline std::string testRoomContent() {
-    std::string bar;
-    for (int k = 1; k <= 30; ++k) {
-        int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
-        bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
-    }
-    for (int n = 1; n <= 30; ++n)
-        bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
-    bar.pop_back();
+    const std::string bar = testBarChildren(30);
     std::string panels;
     for (int k = 1; k <= 2; ++k)
         panels += R"({"symbol": "Panel", "name": "panel)" + std::to_string(k) + R"(_mc", "x": -600, "y": 325, "frames": [1, 2]},)";
@@ -65,19 +58,8 @@ inline std::string testRoomContent() {
 }
 
 // A runtime with the test room running as the level, its start of play done.
-struct RoomFixture {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<TestRoom> room;
-
-    RoomFixture() {
-        rt.services = fakes.bundle();
-        engine::registerClasses(rt.classes);
-        rt.classes.add<TestRoom>("TestRoom");
-        rt.library.loadText(testRoomContent(), "room.clips.json");
-        room = std::dynamic_pointer_cast<TestRoom>(rt.start("Room"));
-        shell.level = room.get();
+struct RoomFixture : LevelFixture<TestRoom> {
+    RoomFixture() : LevelFixture("TestRoom", testRoomContent(), "Room") {
         // The second panel names its close button after itself.
         room->panel(2)->getChildByName("close1_mc")->name = "close2_mc";
         rt.scheduler.advance(20);  // start of play
@@ -89,12 +71,6 @@ struct RoomFixture {
             room->addstorage(room->stobj(n), n);
             room->move_inv();
         }
-    }
-    void press(rt::DisplayObject* o) {
-        auto c = o->stageBounds();
-        rt.stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
-        rt.stage->pointerUp(c.x + c.width / 2, c.y + c.height / 2);
-        rt.scheduler.runDue();
     }
     void pressIcon(int n) { press(room->stobj(n)); }
     double nextAlpha() const { return room->kid("next_inv")->alpha; }

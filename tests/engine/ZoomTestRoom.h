@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "FakeShell.h"
+#include "LevelFixture.h"
 #include "engine/ZoomRoom.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
@@ -34,14 +34,7 @@ struct TestZoom : engine::ZoomRoom {
 };
 
 inline std::string zoomRoomContent() {
-    std::string bar;
-    for (int k = 1; k <= 30; ++k) {
-        int x = k <= 5 ? (k - 1) * 100 : 1300 + (k - 6) * 100;
-        bar += R"({"symbol": "Slot", "name": "pos)" + std::to_string(k) + R"(", "x": )" + std::to_string(x) + R"(, "y": 580},)";
-    }
-    for (int n = 1; n <= 10; ++n)
-        bar += R"({"symbol": "Icon", "name": "stobj)" + std::to_string(n) + R"(", "x": 0, "y": 900},)";
-    bar.pop_back();
+    const std::string bar = testBarChildren(10);
     return R"({"symbols": {
       "Box": {"children": [{"shape": {"rect": [0, 0, 60, 60]}}]},
       "Slot": {"class": "Slot", "children": [{"shape": {"rect": [0, 0, 80, 76]}}]},
@@ -70,33 +63,8 @@ inline std::string zoomRoomContent() {
     }})";
 }
 
-struct ZoomFixture {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<TestZoom> room;
-
-    ZoomFixture() {
-        rt.services = fakes.bundle();
-        engine::registerClasses(rt.classes);
-        rt.classes.add<TestZoom>("TestZoom");
-        rt.library.loadText(zoomRoomContent(), "zoom.clips.json");
-        room = std::dynamic_pointer_cast<TestZoom>(rt.start("Zoom"));
-        shell.level = room.get();
-        rt.scheduler.advance(20);
-    }
+struct ZoomFixture : LevelFixture<TestZoom> {
+    ZoomFixture() : LevelFixture("TestZoom", zoomRoomContent(), "Zoom") { rt.scheduler.advance(20); }
     rt::DisplayObject* kid(const std::string& n) { return room->kid(n); }
     rt::DisplayObject* picture() { return kid("baseImage"); }
-    void press(rt::DisplayObject* o) {
-        auto c = o->stageBounds();
-        rt.stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
-        rt.stage->pointerUp(c.x + c.width / 2, c.y + c.height / 2);
-        rt.scheduler.runDue();
-    }
-    // Presses whatever lies at the place (a blocker takes it).
-    void pressAt(double x, double y) {
-        rt.stage->pointerDown(x, y);
-        rt.stage->pointerUp(x, y);
-        rt.scheduler.runDue();
-    }
 };

@@ -43,6 +43,14 @@ void run(RoomFixture& f, const std::string& steps) {
     }
 }
 
+void expectArrows(RoomFixture& f, const Arrows& w) {
+    EXPECT_EQ(f.room->scount1, w.page);
+    EXPECT_DOUBLE_EQ(f.nextAlpha(), w.next);
+    EXPECT_EQ(f.nextBlocked(), w.nhit);
+    EXPECT_DOUBLE_EQ(f.room->kid("prev_inv")->alpha, w.prev);
+    EXPECT_EQ(f.room->kid("phit")->visible, w.phit);
+}
+
 void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.steps << '"'; }
 
 // "take 7 next prev" shows as take7_next_prev.
@@ -59,12 +67,7 @@ class ArrowRules : public ::testing::TestWithParam<Case> {};
 TEST_P(ArrowRules, PageAndArrows) {
     RoomFixture f;
     run(f, GetParam().steps);
-    const Arrows& w = GetParam().want;
-    EXPECT_EQ(f.room->scount1, w.page);
-    EXPECT_DOUBLE_EQ(f.nextAlpha(), w.next);
-    EXPECT_EQ(f.nextBlocked(), w.nhit);
-    EXPECT_DOUBLE_EQ(f.room->kid("prev_inv")->alpha, w.prev);
-    EXPECT_EQ(f.room->kid("phit")->visible, w.phit);
+    expectArrows(f, GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,12 +99,7 @@ TEST_P(PerPageArrowRules, PageAndArrows) {
     RoomFixture f;
     f.room->cfg.arrows = engine::Room::Config::Arrows::PerPage;
     run(f, GetParam().steps);
-    const Arrows& w = GetParam().want;
-    EXPECT_EQ(f.room->scount1, w.page);
-    EXPECT_DOUBLE_EQ(f.nextAlpha(), w.next);
-    EXPECT_EQ(f.nextBlocked(), w.nhit);
-    EXPECT_DOUBLE_EQ(f.room->kid("prev_inv")->alpha, w.prev);
-    EXPECT_EQ(f.room->kid("phit")->visible, w.phit);
+    expectArrows(f, GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(

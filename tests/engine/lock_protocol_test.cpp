@@ -133,7 +133,7 @@ TEST_P(Protocol, ALevelGoneBeforeTheEffectIsLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, Protocol, ::testing::Values("dial", "tile"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& family) { return std::string(family.param); });
 
 // ---- What only tile locks do ----
 

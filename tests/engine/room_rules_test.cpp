@@ -118,3 +118,37 @@ TEST(Views, AViewTheContentLacksStopsTheBuildingNamingBoth) {
         EXPECT_NE(std::string(e.what()).find("\"zoom99\""), std::string::npos) << e.what();
     }
 }
+
+// A level whose content lacks what its tables name stops at its first view with
+// the file, the symbol and the missing child named.
+TEST(Views, ContentMissingWhatTheTablesNameIsAContentError) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("name": "stobj20", )", R"("name": "stobjX", )", "storagedevice.stobj20"},
+        {R"("name": "storagedevice", "frames": [1, 2])", R"("name": "storagedevice", "frames": [1, 1])", "storagedevice"},
+        {R"("name": "panel2_mc")", R"("name": "panel2x")", "panel2_mc"},
+    };
+    for (const Case& c : cases) {
+        std::string content = testRoomContent();
+        auto at = content.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        content.replace(at, std::string(c.from).size(), c.to);
+        rt::Runtime rt;
+        rt::FakeServices fakes;
+        rt.services = fakes.bundle();
+        engine::registerClasses(rt.classes);
+        rt.classes.add<TestRoom>("TestRoom");
+        rt.library.loadText(content, "room.clips.json");
+        try {
+            rt.library.create("Room");
+            ADD_FAILURE() << "no error for " << c.field;
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.symbol, "Room") << e.what();
+            EXPECT_EQ(e.field, c.field) << e.what();
+        }
+    }
+}

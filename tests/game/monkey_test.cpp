@@ -68,9 +68,9 @@ struct Monkey {
         } else if (r < 73) {
             rt.stage->backKey();
         } else if (r < 75) {
-            rt.stage->deactivate();
+            fakes.screen.setAway(true);
             rt.scheduler.advance(real(0, 3000));
-            rt.stage->activate();
+            fakes.screen.setAway(false);
         } else if (r < 78) {
             fakes.advertB.hide();
             fakes.advertA.hide();

@@ -1,5 +1,7 @@
 // The script driver on the demo scene: commands, failures and their messages.
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "tools/demo/Demo.h"
@@ -76,6 +78,60 @@ TEST_F(DriverTest, ServicesPrintsAndForgetsTheCalls) {
     EXPECT_EQ(run("services\nservices\nadvert hide\nservices\n"), 0);
     EXPECT_EQ(out.str(), "advertA interstitial\nmusic play\nadvertA hidden\n");
     EXPECT_EQ(run("advert hide\n"), 1);
+}
+
+// The recording adverts share one screen as a phone's do: one interstitial at a
+// time, kept up until `advert hide`, the game deactivated while it shows; the
+// script's own deactivate and activate (the application leaving and coming
+// back) never wake the game under an interstitial.
+TEST_F(DriverTest, AnInterstitialKeepsTheGameInactiveUntilHidden) {
+    struct Case {
+        std::vector<std::string> steps;  // script lines; "A" and "B" ask that service for an interstitial
+        const char* heard;               // what the stage heard at each step
+    } cases[] = {
+        {{"A", "deactivate", "activate", "advert hide"}, "deactivate|||activate"},
+        {{"deactivate", "B", "advert hide", "activate"}, "deactivate|||activate"},
+        {{"deactivate", "A", "activate", "advert hide"}, "deactivate|||activate"},
+        {{"B", "A", "advert hide", "A", "advert hide"}, "deactivate||activate|deactivate|activate"},
+    };
+    for (const Case& c : cases) {
+        rt::Runtime fresh;
+        rt::FakeServices f;
+        fresh.services = f.bundle();
+        std::string heard, step;
+        for (auto t : {rt::EventType::Activate, rt::EventType::Deactivate})
+            fresh.stage->addListener(t, rt::ListenerKey::named(nullptr, "t"),
+                                     [&step, t](rt::Event&) { step += rt::eventTypeName(t); });
+        std::ostringstream o, e;
+        tool::Driver d(fresh, f, o, e);
+        for (const std::string& line : c.steps) {
+            step.clear();
+            if (line == "A") f.advertA.showInterstitial();
+            else if (line == "B") f.advertB.showInterstitial();
+            else {
+                std::istringstream in(line + "\n");
+                EXPECT_EQ(d.run(in, "t.script"), 0) << e.str();
+            }
+            heard += step + "|";
+        }
+        heard.pop_back();
+        EXPECT_EQ(heard, c.heard) << c.steps.front() << " " << c.steps[1];
+        EXPECT_TRUE(fresh.stage->active());
+    }
+}
+
+TEST_F(DriverTest, ASecondInterstitialIsRefusedWhileOneShows) {
+    std::vector<std::string> order;
+    fakes.advertB.onShown = [&] { order.push_back("B shown"); };
+    rt.services.advertB->showInterstitial();
+    rt.services.advertA->showInterstitial();
+    rt.services.advertB->showInterstitial();
+    EXPECT_EQ(run("advert hide\nservices\n"), 0);
+    EXPECT_EQ(out.str(), "advertB interstitial\nadvertA interstitial refused: advertB showing\n"
+                         "advertB interstitial refused: advertB showing\nadvertB hidden\n");
+    EXPECT_EQ(order, std::vector<std::string>{"B shown"});
+    EXPECT_FALSE(fakes.advertA.showing());
+    EXPECT_EQ(run("advert hide\n"), 1) << "closing one revealed nothing under it";
 }
 
 TEST_F(DriverTest, DumpShowsTheTree) {

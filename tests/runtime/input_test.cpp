@@ -15,6 +15,10 @@ const char* kScene = R"({
     "Frame": {"children": [{"shape": {"rect": [0, 0, 100, 100], "stroke": "#ffffff", "lineWidth": 4}}]},
     "Ring": {"children": [{"shape": {"ellipse": [0, 0, 40, 40], "stroke": "#ffffff", "lineWidth": 4}}]},
     "Decor": {"children": [{"shape": {"rect": [0, 0, 50, 50]}, "mouseEnabled": false}]},
+    "Window": {"clip": [0, 0, 100, 40], "children": [
+      {"symbol": "Btn", "name": "top", "y": -30},
+      {"symbol": "Btn", "name": "low", "y": 30}
+    ]},
     "Scene": {"children": [
       {"symbol": "Btn", "name": "btn", "x": 10, "y": 10},
       {"symbol": "Btn", "name": "blocker", "scaleX": 3, "visible": false},
@@ -26,7 +30,9 @@ const char* kScene = R"({
       {"symbol": "Round", "name": "round", "x": 900, "y": 100},
       {"symbol": "Frame", "name": "frame", "x": 10, "y": 400},
       {"symbol": "Ring", "name": "ring", "x": 400, "y": 450},
-      {"symbol": "Decor", "name": "decor", "x": 200, "y": 400}
+      {"symbol": "Decor", "name": "decor", "x": 200, "y": 400},
+      {"symbol": "Btn", "name": "behind", "x": 600, "y": 480, "scaleY": 3},
+      {"symbol": "Window", "name": "window", "x": 600, "y": 550}
     ]}
   }
 })";
@@ -267,4 +273,31 @@ TEST_F(Input, GeometryOfBoundsPointsAndHitTests) {
     EXPECT_TRUE(ghost->hitTestObject(*get("blocker")) == false);
     get("blocker")->x = 320;
     EXPECT_TRUE(ghost->hitTestObject(*get("blocker")));
+}
+
+// The list in a window: only the part inside the clipping rectangle is there
+// for the pointer, and for the window's size.
+TEST_F(Input, ClippingContainerHitsNoneOfItsChildrenOutsideItsRectangle) {
+    struct Case {
+        double x, y;
+        const char* want;
+    } cases[] = {
+        {650, 555, "top"},     // inside the window, on the part of "top" that shows
+        {650, 530, "behind"},  // on "top", above the window: it is cut away there
+        {650, 585, "low"},     // inside the window, on "low"
+        {650, 620, "behind"},  // on "low", below the window
+    };
+    for (const auto& c : cases) EXPECT_EQ(targetAt(c.x, c.y), c.want) << c.x << "," << c.y;
+    auto window = get("window");
+    EXPECT_EQ(window->height(), 40);
+    EXPECT_EQ(window->stageBounds(), rt::Rect::of(600, 550, 100, 40));
+    EXPECT_FALSE(window->hitTestPoint(650, 620, true));
+    window->asContainer()->mouseChildren = false;
+    EXPECT_EQ(targetAt(650, 585), "window");
+    EXPECT_EQ(targetAt(650, 620), "behind");
+    // Set by code, and taken away again.
+    window->asContainer()->clipRect = rt::Rect::of(0, 0, 100, 100);
+    EXPECT_EQ(targetAt(650, 620), "window");
+    window->asContainer()->clipRect.reset();
+    EXPECT_EQ(targetAt(650, 530), "window");
 }

@@ -69,9 +69,14 @@ rt::Rect visibleStageBounds(const rt::DisplayObject& obj) {
     if (!obj.visible) return r;
     if (const rt::Container* c = obj.asContainer()) {
         for (const auto& k : c->children()) r.include(visibleStageBounds(*k));
-        return r;
+    } else {
+        r = obj.stageBounds();
     }
-    return obj.stageBounds();
+    // Cut by every clipping container it lies in, itself included.
+    for (const rt::DisplayObject* a = &obj; a && !r.empty(); a = a->parent())
+        if (const rt::Container* c = a->asContainer(); c && c->clipRect)
+            r = r.intersection(c->concatenatedMatrix().apply(*c->clipRect));
+    return r;
 }
 
 bool readProp(const rt::DisplayObject* obj, const std::string& prop, std::string& value) {
@@ -253,8 +258,9 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         settle();
     } else if (cmd == "deactivate" || cmd == "activate") {
         if (!need(1)) return usage(cmd);
-        if (cmd == "activate") rt_.stage->activate();
-        else rt_.stage->deactivate();
+        // The application leaving and coming back: the game is not activated
+        // again while an interstitial still covers the screen.
+        fakes_.screen.setAway(cmd == "deactivate");
         settle();
     } else if (cmd == "expect") {
         if (w.size() >= 2 && w[1] == "screen") {

@@ -261,7 +261,7 @@ compartment("Cup1Cu3", 300, 110, 11, "Reveal", WOOD, tap="zs1")
 compartment("SafeDoor", 240, 200, 7, "Reveal", "#8c8c8c")
 for n, (w, h, item, col) in {"CupCu1": (200, 150, 16, WOOD), "CupCu2": (200, 150, 15, WOOD), "Cup1Cu1": (300, 110, 6, DARKWOOD),
                                "Cup1Cu2": (300, 110, 2, WOOD), "Cup1Cu3": (300, 110, 11, WOOD), "SafeDoor": (240, 200, 7, "#8c8c8c")}.items():
-    compartment("Far" + n, w, h, item, "FarReveal", col, far=True, plate=n.startswith("CupCu"))
+    compartment("Far" + n, w, h, item, "FarCopy", col, far=True, plate=n.startswith("CupCu"))
 
 def lockplate(x, y):  # a brass plate with three tiny dials: where a lock is
     return shape([rr(x, y, 80, 44, 8, BRASS, INK, 2)] + [rect(x + 8 + i * 24, y + 10, 16, 24, "#f4ecd8", INK, 1) for i in range(3)])
@@ -273,7 +273,7 @@ clip("CupFar", [shape([rect(0, 0, 460, 380, DARKWOOD, INK, 4)]),
                 sym("FarCupCu1", 20, 20, name="cu1"), sym("FarCupCu2", 240, 20, name="cu2"),
                 shape([rect(20, 190, 420, 170, "#5a3a20", INK, 2)])])
 clip("Cup1", [shape([rect(0, 0, 340, 400, WOOD, INK, 4)]),
-              sym("Cup1Cu1", 20, 20, name="cu1"), sym("Cup1Cu2", 20, 145, name="cu2"), sym("Cup1Cu3", 20, 270, name="cu3")])
+              sym("Cup1Cu1", 20, 20, name="cu1"), sym("Cup1Cu2", 20, 145, name="cu2", props={"zones": ["zs2"], "sets": ["open6"]}), sym("Cup1Cu3", 20, 270, name="cu3", props={"zones": ["zs1"], "sets": ["open7"]})])
 clip("Cup1Far", [shape([rect(0, 0, 340, 400, WOOD, INK, 4)]),
                  sym("FarCup1Cu1", 20, 20, name="cu1"), sym("FarCup1Cu2", 20, 145, name="cu2"), sym("FarCup1Cu3", 20, 270, name="cu3")])
 clip("Cup1Top", [shape([rect(0, 0, 340, 150, WOOD, INK, 4)]), sym("Cup1Cu1", 20, 20, name="cu1")])
@@ -294,10 +294,10 @@ for f in range(1, 14):
     dust = 1 - (max(f - 1, 0) / 13.0)
     kids.append(shape([rect(6, 6, 388 * dust, 268, {"color": "#c9c3b3", "alpha": 0.95})], frames=f))
 kids.append(hot("hitstobj1", 0, 0, 400, 280, frames=1))
-clip("PaintBoard", kids, frames=14, cls="Paintboard")
+clip("PaintBoard", kids, frames=14, cls="AnimatedTarget")
 kids = [shape([rect(0, 0, 400, 280, "#2f4a3a", DARKWOOD, 12)]), shape(board_code(), frames=14),
         shape([rect(6, 6, 388, 268, {"color": "#c9c3b3", "alpha": 0.95})], frames=1)]
-clip("PaintBoardFar", kids, frames=14, cls="FarBoard")
+clip("PaintBoardFar", kids, frames=14, cls="FarCopy")
 
 # ---- framee1: a picture held by one screw swings aside to a niche with the letter ----
 def picture_frame(angle_shift):
@@ -311,11 +311,11 @@ for f in range(1, 9):
     kids.append(shape(picture_frame(shift), frames=f))
 kids.append(shape([ell(110, 20, 10, 10, "#bbbbbb", INK), line([(102, 20), (118, 20)], INK, 2)], frames=1))
 kids.append(hot("hitstobj2", 80, 0, 60, 50, frames=1))
-clip("Framee1", kids, frames=8, cls="Framee1")
+clip("Framee1", kids, frames=8, cls="AnimatedTarget")
 kids = [shape([rect(10, 10, 200, 260, "#2a1d14", INK, 2)])]
 kids.append(shape(picture_frame(0), frames=1))
 kids.append(shape(picture_frame(230), frames=8))
-clip("Framee1Far", kids, frames=8, cls="FarFrame")
+clip("Framee1Far", kids, frames=8, cls="FarCopy")
 
 # ---- bottles ----
 def bottle(name, colours):  # colours: rest frame -> colour
@@ -354,7 +354,7 @@ kids.append(hot("hitstobj3", 190, 226, 50, 60, frames=1))
 kids.append(hot("zs777", 110, 40, 150, 380, frames=[3, 7]))
 kids.append(hot("zs888", 80, 10, 170, 420, frames=8))
 clip("Fdoor", kids, frames=9, cls="Fdoor")
-clip("FdoorFar", [shape(door(1), frames=[1, 7]), shape(door(8), frames=[8, 9])], frames=9, cls="FarDoor")
+clip("FdoorFar", [shape(door(1), frames=[1, 7]), shape(door(8), frames=[8, 9])], frames=9, cls="FarCopy")
 
 # ---- panels: art at full width, squashed by the open scale ----
 PW, PH = 500, 520  # full width and height of an open panel; its origin is its right edge
@@ -503,12 +503,12 @@ at("bg1", shape([rect(800, 440, 170, 14, DARKWOOD, INK), rect(810, 454, 12, 70, 
 at("bg1", sym("CupFar", 40, 160, name="cup", scaleX=0.48, scaleY=0.8))
 at("bg1", sym("Cup1Far", 310, 290, name="cup1", scaleX=0.62, scaleY=0.45))
 at("bg1", sym("FarSafeDoor", 580, 110, name="frame", scaleX=0.45, scaleY=0.45))
-at("bg1", sym("PaintBoardFar", 740, 70, scaleX=0.55, scaleY=0.5))
-at("bg1", sym("Framee1Far", 370, 80, scaleX=0.5, scaleY=0.5))
+at("bg1", sym("PaintBoardFar", 740, 70, scaleX=0.55, scaleY=0.5, props={"flag": "use1", "frame": 14}))
+at("bg1", sym("Framee1Far", 370, 80, scaleX=0.5, scaleY=0.5, props={"flag": "use2", "frame": 8}))
 at("bg1", shape([rect(590, 240, 70, 100, PAPER, INK, 2), ell(625, 280, 18, 18, RED)]))  # poster
 at("bg1", shape([rect(735, 250, 40, 8, BRASS), path("M 740 258 Q 755 330 770 258", "#7fa8c9", INK)]))  # hook and cloth
 at("bg1", shape([rect(1000, 80, 130, 390, "#2a2018", INK, 3), rect(1010, 90, 110, 370, "#4a3b30")]))  # doorway
-at("bg1", sym("FdoorFar", 1044, 200, scaleX=0.16, scaleY=0.2))  # the exit door, down the hallway
+at("bg1", sym("FdoorFar", 1044, 200, scaleX=0.16, scaleY=0.2, props={"flag": "use3", "frame": 8}))  # the exit door, down the hallway
 for n, (x, y) in {1: (50, 130), 3: (80, 130), 4: (110, 130), 5: (140, 130), 9: (170, 130), 10: (200, 130)}.items():
     at("bg1", picture(n, x, y, 0.4))
 at("bg1", picture(14, 742, 262, 0.4))
@@ -581,14 +581,14 @@ at("zoom15", shape([poly([(450, 330), (490, 350), (450, 370)], INK)]))
 at("zoom15", shape([path("M 560 300 L 540 340 L 540 480 L 620 480 L 620 340 L 600 300 Z", {"color": "#e8f6fa", "alpha": 0.8}, INK, 3), rect(543, 420, 74, 58, RED)]))
 # zoom16: the chalkboard; zoom17: the picture; zoom21: the bottle rack
 closeup("zoom16", wall())
-at("zoom16", sym("PaintBoard", 330, 90, name="paintboard", scaleX=1.2, scaleY=1.2))
+at("zoom16", sym("PaintBoard", 330, 90, name="paintboard", scaleX=1.2, scaleY=1.2, props={"target": "hitstobj1", "done": "use1", "rest": 14, "stepMs": 200}))
 closeup("zoom17", wall())
-at("zoom17", sym("Framee1", 460, 100, name="framee1", scaleX=1.0, scaleY=1.2))
+at("zoom17", sym("Framee1", 460, 100, name="framee1", scaleX=1.0, scaleY=1.2, props={"target": "hitstobj2", "done": "use2", "rest": 8, "stepMs": 300}))
 closeup("zoom21", wall("#6b5a4a", "#8a6a48", 460))
 at("zoom21", sym("Bott", 360, 190, name="bott"))
 # zoom50: the hallway and its door; zoom51: the door
 closeup("zoom50", [rect(0, 0, 1147, ROOM_H, "#4a3b30"), poly([(0, 0), (300, 80), (300, 480), (0, 569)], "#3a2d24"), poly([(1147, 0), (847, 80), (847, 480), (1147, 569)], "#3a2d24"), rect(300, 480, 547, 89, "#6b4a30")])
-at("zoom50", sym("FdoorFar", 480, 90, scaleX=0.7, scaleY=0.88))
+at("zoom50", sym("FdoorFar", 480, 90, scaleX=0.7, scaleY=0.88, props={"flag": "use3", "frame": 8}))
 at("zoom50", sym("Hot", 480, 90, name="zss41", scaleX=1.82, scaleY=3.9))
 closeup("zoom51", [rect(0, 0, 1147, ROOM_H, "#3a2d24")])
 at("zoom51", sym("Fdoor", 440, 70, name="fdoor", scaleX=1.0, scaleY=1.1))
