@@ -1,5 +1,6 @@
 // Level 1's bar, panels and exit where timers and panels meet.
 #include "level1/Level1Fixture.h"
+#include "levels/level1/Clips.h"
 
 namespace {
 
@@ -229,6 +230,26 @@ TEST_F(Level1, AShutDoorOffersNothing) {
     EXPECT_EQ(find("door.doorrr.hit"), nullptr);
     lv->gotoAndStop("zoom7");
     EXPECT_EQ(lv->clipAt("exitdoor.doorrr")->currentFrame(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Level1, TheOverviewsDrawersFollowTheirLocksAndTakeNoPresses) {
+    lv->t[4] = lv->t[7] = true;
+    lv->gotoAndStop("zoom5");
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), "bg");
+    int open = 0, shut = 0;
+    for (const auto& k : lv->children()) {
+        auto* far = dynamic_cast<l1::FarDrawer*>(k.get());
+        if (!far) continue;
+        (far->currentFrame() == 2 ? open : shut)++;
+        EXPECT_FALSE(far->hasListener(rt::EventType::Press));
+    }
+    EXPECT_EQ(open, 2);
+    EXPECT_EQ(shut, 3);
 }
 
 }  // namespace
