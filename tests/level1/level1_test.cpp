@@ -253,3 +253,58 @@ TEST_F(Level1, TheOverviewsDrawersFollowTheirLocksAndTakeNoPresses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clip rebuilt from the flags rests on its frame however long the view shows.
+struct RestCase {
+    const char* name;
+    const char* view;
+    const char* clip;
+    int flag;  // the h flag that finishes it
+    int frame;
+};
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+
+const RestCase kRests[] = {
+    {"the bench, open", "zoom4", "seet", 2, 4},
+    {"the cat, moved aside", "zoom5", "chat", 3, 3},
+    {"a pencil, placed", "dzoom3", "pencil2", 8, 4},
+    {"the bench, shut", "zoom4", "seet", 0, 1},
+    {"the cat, waiting", "zoom5", "chat", 0, 1},
+    {"a slot, empty", "dzoom3", "pencil3", 0, 1},
+};
+
+struct RestingFrames : Level1, ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestingFrames, StayPut) {
+    const RestCase& c = GetParam();
+    if (c.flag) lv->h[static_cast<std::size_t>(c.flag)] = lv->h[1] = true;
+    lv->gotoAndStop(c.view);
+    EXPECT_EQ(lv->clipAt(c.clip)->currentFrame(), c.frame);
+    rt.scheduler.advance(3000);
+    EXPECT_EQ(lv->clipAt(c.clip)->currentFrame(), c.frame);
+    EXPECT_FALSE(lv->clipAt(c.clip)->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, RestingFrames, ::testing::ValuesIn(kRests), caseName<RestCase>);
+
+TEST_F(Level1, ThePaletteRestsBetweenDabsAndAtTheEnd) {
+    give(2);
+    give(18);
+    press(lv->stobj(2));
+    for (int use = 1; use <= 4; ++use) {
+        press(lv->stobj(18));
+        press("panel4_mc.palet.p" + std::to_string(use) + "hit14");
+        rt.scheduler.advance(599);
+        EXPECT_EQ(lv->clipAt("panel4_mc.palet")->currentFrame(), 3 * use) << "use " << use;
+        rt.scheduler.advance(2000);
+        EXPECT_EQ(lv->clipAt("panel4_mc.palet")->currentFrame(), 3 * use + 1) << "use " << use;
+        EXPECT_EQ(lv->stobj(18)->visible, use < 4) << "use " << use;
+    }
+    EXPECT_TRUE(lv->h[9]);
+    EXPECT_FALSE(lv->holdsSlot(18));
+}
+
+}  // namespace
