@@ -8,6 +8,7 @@
 #include <sstream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,37 @@ struct Monkey {
 
 }  // namespace
 
+// Into a level by the level select, as a player would.
+void enterLevel(Monkey& m, int level) {
+    std::ostringstream out, err;
+    tool::Driver d(m.rt, m.fakes, out, err);
+    std::istringstream script("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl" +
+                              std::to_string(level) + "\nwait 30\n");
+    ASSERT_EQ(d.run(script, "enter"), 0) << err.str();
+}
+
 class Monkeys : public ::testing::TestWithParam<unsigned> {};
+
+// Random play kept inside level 3: each time the stream leaves it (the options'
+// level select, the quit dialog, the level's own end), a fresh game enters it again.
+TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) {
+    const unsigned seed = GetParam();
+    std::unique_ptr<Monkey> m;
+    int entries = 0;
+    for (int i = 0; i < 2500; ++i) {
+        auto main = m ? m->rt.mainTimeline() : nullptr;
+        if (!m || m->fakes.device.exited || !main || main->currentLabel() != "addlevel") {
+            m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
+            enterLevel(*m, 3);
+            ASSERT_EQ(m->rt.mainTimeline()->currentLabel(), "addlevel");
+            ++entries;
+        }
+        m->step();
+        ASSERT_TRUE(m->rt.mainTimeline()) << "step " << i;
+        m->fakes.log.take();
+    }
+    EXPECT_LT(entries, 2500);
+}
 
 TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
     const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
