@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -96,17 +95,17 @@ void enterLevel(Monkey& m, int level) {
 
 class Monkeys : public ::testing::TestWithParam<unsigned> {};
 
-// Random play kept inside level 3: each time the stream leaves it (the options'
-// level select, the quit dialog, the level's own end), a fresh game enters it again.
-TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) {
-    const unsigned seed = GetParam();
+// Random play kept inside one level: each time the stream leaves it (the
+// options' level select, the quit dialog, the level's own end), a fresh game
+// enters it again.
+void playInside(unsigned seed, int level) {
     std::unique_ptr<Monkey> m;
     int entries = 0;
     for (int i = 0; i < 2500; ++i) {
         auto main = m ? m->rt.mainTimeline() : nullptr;
         if (!m || m->fakes.device.exited || !main || main->currentLabel() != "addlevel") {
             m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
-            enterLevel(*m, 3);
+            enterLevel(*m, level);
             ASSERT_EQ(m->rt.mainTimeline()->currentLabel(), "addlevel");
             ++entries;
         }
@@ -116,6 +115,9 @@ TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) {
     }
     EXPECT_LT(entries, 2500);
 }
+
+TEST_P(Monkeys, RandomPlayInLevel1NeverBreaksIt) { playInside(GetParam(), 1); }
+TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) { playInside(GetParam(), 3); }
 
 TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
     const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
@@ -139,26 +141,3 @@ TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),
                          [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
-
-// The same stream let loose inside level 1, the room a new player opens first.
-TEST_P(Monkeys, RandomPlayInsideLevel1) {
-    const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
-    Monkey m(GetParam());
-    std::ostringstream out, err;
-    tool::Driver driver(m.rt, m.fakes, out, err);
-    std::istringstream enter("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl1\nwait 10\nframes 2\n");
-    ASSERT_EQ(driver.run(enter, "enter"), 0) << err.str();
-    int inLevel1 = 0;
-    for (int i = 0; i < 1500 && !m.fakes.device.exited; ++i) {
-        m.step();
-        auto main = m.rt.mainTimeline();
-        ASSERT_TRUE(main) << "step " << i;
-        ASSERT_TRUE(screens.count(main->currentLabel())) << "step " << i << ": " << main->currentLabel();
-        auto level = driver.resolve("bgClip");
-        rt::Clip* clip = level ? level->asClip() : nullptr;
-        if (main->currentLabel() == "addlevel" && clip && clip->frameOf("dzoom3") != 0) ++inLevel1;
-        m.fakes.log.take();
-    }
-    // It may wander out (the back key, the options), but it played in the room first.
-    EXPECT_GT(inLevel1, 20);
-}
