@@ -308,3 +308,51 @@ TEST_F(Level1, ThePaletteRestsBetweenDabsAndAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// An item on a target takes effect only in its view, on its target, with its flag.
+struct UseCase {
+    const char* name;
+    const char* view;
+    int item;
+    const char* target;
+    bool roll;   // t10: the scroll opened
+    bool takes;  // the item is used up
+};
+
+void PrintTo(const UseCase& c, std::ostream* os) { *os << c.name; }
+
+const UseCase kUses[] = {
+    {"red pencil before the scroll is read", "dzoom3", 10, "pencil1.pehit1", false, false},
+    {"red pencil after the scroll", "dzoom3", 10, "pencil1.pehit1", true, true},
+    {"red pencil in the yellow slot", "dzoom3", 10, "pencil2.pehit2", true, false},
+    {"green pencil in its slot", "dzoom3", 11, "pencil4.pehit4", true, true},
+    {"cube on the ball's scale", "door1", 21, "scales.scale2", false, false},
+    {"cube on its scale", "door1", 21, "scales.scale1", false, true},
+    {"bell on its scale", "door1", 19, "scales.scale4", false, true},
+    {"key on the bench before the clips", "zoom4", 7, "seet.drawhit", false, false},
+    {"fish on the cat", "zoom5", 13, "chat.padhit", false, true},
+    {"clips on the cat", "zoom5", 4, "chat.padhit", false, false},
+};
+
+struct UseRules : Level1, ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(UseRules, TakeEffectOnlyWhereTheyBelong) {
+    const UseCase& c = GetParam();
+    give(5);
+    give(c.item);
+    lv->t[10] = c.roll;
+    lv->gotoAndStop(c.view);
+    press(lv->stobj(c.item));
+    press(c.target);
+    EXPECT_EQ(lv->holdsSlot(c.item), !c.takes);
+    EXPECT_EQ(lv->stobj(c.item)->visible, !c.takes);
+    EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_TRUE(lv->stobj(c.item)->filters.empty());
+    expectTidyBar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, UseRules, ::testing::ValuesIn(kUses), caseName<UseCase>);
+
+}  // namespace
