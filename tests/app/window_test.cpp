@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "PixelProbe.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +22,8 @@ struct Shots : ::testing::Test {
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("tarrowen-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tarrowen-shot-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
