@@ -97,17 +97,17 @@ void enterLevel(Monkey& m, int level) {
 
 class Monkeys : public ::testing::TestWithParam<unsigned> {};
 
-// Random play kept inside level 3: each time the stream leaves it (the options'
-// level select, the quit dialog, the level's own end), a fresh game enters it again.
-TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) {
-    const unsigned seed = GetParam();
+// Random play kept inside one level: each time the stream leaves it (the
+// options' level select, the quit dialog, the level's own end), a fresh game
+// enters it again.
+void playInside(unsigned seed, int level) {
     std::unique_ptr<Monkey> m;
     int entries = 0;
     for (int i = 0; i < 2500; ++i) {
         auto main = m ? m->rt.mainTimeline() : nullptr;
         if (!m || m->fakes.device.exited || !main || main->currentLabel() != "addlevel") {
             m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
-            enterLevel(*m, 3);
+            enterLevel(*m, level);
             ASSERT_EQ(m->rt.mainTimeline()->currentLabel(), "addlevel");
             ++entries;
         }
@@ -117,6 +117,9 @@ TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) {
     }
     EXPECT_LT(entries, 2500);
 }
+
+TEST_P(Monkeys, RandomPlayInLevel1NeverBreaksIt) { playInside(GetParam(), 1); }
+TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) { playInside(GetParam(), 3); }
 
 TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
     const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
