@@ -35,8 +35,8 @@ void Room::addstoragefunction(rt::Event& e) {
 void Room::addfun1(rt::Event& e) {
     auto* piece = e.currentTarget.get();
     piece->visible = false;
-    int n = numberAfter(piece->name, cfg.piecePrefix);
-    if (n >= 1 && n < static_cast<int>(g.size())) g[static_cast<std::size_t>(n)] = true;
+    const int n = numberAfter(piece->name, cfg.piecePrefix);
+    if (bool* f = flagNamed(cfg.pieceFamily + std::to_string(n))) *f = true;
     ++gcout;
     Icon* icon = stobj(cfg.countedItem);
     if (icon && !cfg.countText.empty())

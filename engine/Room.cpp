@@ -163,8 +163,8 @@ void Room::wirePiece(rt::DisplayObject* piece) {
     if (!piece) return;
     piece->buttonMode = true;
     piece->on(rt::EventType::Press, this, &Room::addfun1);
-    int n = numberAfter(piece->name, cfg.piecePrefix);
-    if (n >= 1 && n < static_cast<int>(g.size()) && g[static_cast<std::size_t>(n)]) piece->visible = false;
+    const int n = numberAfter(piece->name, cfg.piecePrefix);
+    if (const bool* f = flagNamed(cfg.pieceFamily + std::to_string(n)); f && *f) piece->visible = false;
 }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
         std::size_t thingPrefix = 5;   // pick-ups "thing12"
         std::size_t targetPrefix = 8;  // use targets "hitstobj7" (level 1: 5)
         std::size_t piecePrefix = 5;   // counted item's pieces (level 7: 7)
+        std::string pieceFamily = "g"; // the flags of the pieces taken (level 7: its own)
 
         // The counted item: taken from pieces, held in one slot.
         int countedItem = 0;          // 0: none
@@ -134,6 +135,8 @@ public:
     // ---- Inventory bar ----
     void addstoragefunction(rt::Event& e);
     void addfun1(rt::Event& e);
+    // The zoom form's name for the same pick-up of a piece.
+    void addstoragefunction1(rt::Event& e) { addfun1(e); }
     void addstorage(Icon* icon, int item);
     int getfreespace();
     void placeobj(Icon& icon);

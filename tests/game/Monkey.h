@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,10 +21,12 @@
 
 #include "engine/Bar.h"
 #include "engine/Room.h"
+#include "levels/Levels.h"
 #include "runtime/FakeServices.h"
 #include "runtime/FileStore.h"
 #include "runtime/Runtime.h"
 #include "runtime/SafeFile.h"
+#include "shell/FindPath.h"
 #include "shell/Mainclass.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
@@ -41,6 +44,7 @@ inline void collectListening(const rt::DisplayObject& o, std::vector<const rt::D
 struct Tally {
     long long events = 0, runs = 0, levelVisits = 0, roomEvents = 0, pickups = 0, panelsOpened = 0, optionsOpened = 0,
               storeWrites = 0;
+    std::map<int, long long> eventsInLevel;  // built levels only
     std::set<std::string> screens;
     std::set<int> levels;
 };
@@ -55,6 +59,8 @@ struct Monkey {
     // unset).
     int backKeyOneIn = 1;
     std::function<double(const Monkey&, const rt::DisplayObject&)> weight;
+    std::string lastStep;  // what the last step did, for a failure's message
+    int preferLevel = 0;   // the built level the steering heads for (0: any)
 
     Monkey(unsigned seed, const std::filesystem::path& saveDir) : stores(saveDir, &fakes.log), rng(seed) {
         rt.services = fakes.bundle();
@@ -89,6 +95,8 @@ struct Monkey {
         }
         const rt::Rect& b = targets[pick].second;
         double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        lastStep = std::string(releaseToo ? "tap " : "press ") + targets[pick].first->name + " at " +
+                   std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
         rt.stage->pointerMove(x, y);
         rt.stage->pointerDown(x, y);
         rt.scheduler.runDue();
@@ -100,20 +108,27 @@ struct Monkey {
 
     void step() {
         int r = roll(100);
+        lastStep = "wait";
         if (r < 55) {
             tapSomethingListening(roll(4) != 0);
         } else if (r < 70) {
             double x = real(0, 1147), y = real(0, 659);
+            lastStep = "tap anywhere at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
             rt.stage->pointerDown(x, y);
             rt.scheduler.runDue();
             rt.stage->pointerUp(x + real(-3, 3), y + real(-3, 3));
         } else if (r < 73) {
-            if (roll(backKeyOneIn) == 0) rt.stage->backKey();
+            if (roll(backKeyOneIn) == 0) {
+                lastStep = "back key";
+                rt.stage->backKey();
+            }
         } else if (r < 75) {
+            lastStep = "away and back";
             fakes.screen.setAway(true);
             rt.scheduler.advance(real(0, 3000));
             fakes.screen.setAway(false);
         } else if (r < 78) {
+            lastStep = "adverts closed";
             fakes.advertB.hide();
             fakes.advertA.hide();
         } else {
@@ -133,12 +148,25 @@ struct Monkey {
     }
 };
 
-// Steers random play toward level 2, the one built level, and away from
-// leaving it: a weight for Monkey::weight.
+// Steers random play toward a built level (Monkey::preferLevel, else any built
+// one) and away from leaving it: a weight for Monkey::weight.
 inline double towardBuiltLevels(const Monkey& m, const rt::DisplayObject& o) {
     if (o.name == "yes_btn") return 0.02;
     if (o.name == "options" && m.room()) return 0.1;
-    if (o.name == "levl2" || o.name == "nextlevel") return 20.0;
+    if (o.name == "nextlevel" || o.name == "prevlevel") {
+        if (!m.preferLevel) return o.name == "nextlevel" ? 3.0 : 1.0;
+        // Page the strip toward the preferred level's tile: levels 1 and 2 stand
+        // at x 60, every next pair 1000 further left.
+        auto* sh = m.shell();
+        auto strip = sh ? findPath<rt::DisplayObject>(*sh, "coml.comlevel") : nullptr;
+        if (!strip) return 1.0;
+        const int page = static_cast<int>(std::lround((60 - strip->x) / 1000)), want = (m.preferLevel - 1) / 2;
+        return (o.name == "nextlevel" ? want < page : want > page) ? 30.0 : 0.5;
+    }
+    if (o.name.rfind("levl", 0) == 0)
+        for (const levels::Built& b : levels::built())
+            if (o.name == "levl" + std::to_string(b.number))
+                return !m.preferLevel ? 20.0 : b.number == m.preferLevel ? 40.0 : 0.5;
     return 1.0;
 }
 
@@ -171,9 +199,25 @@ inline std::string storeOnDiskProblem(const std::filesystem::path& dir) {
     return "";
 }
 
+// Items a level's own rules lend to the room while they stay in their slot,
+// their icon hidden until the player takes them back: level 5's brush while it
+// stands in a paint well or paints a paper, level 3's dropper while the glass
+// holds it or it fills a spot.
+inline bool lentToTheRoom(int level, int item) { return (level == 5 && item == 1) || (level == 3 && item == 3); }
+
+// What the checks remember from step to step: since when each held item's icon
+// has been hidden in the running room.
+struct Seen {
+    const engine::Room* room = nullptr;
+    std::map<int, double> hiddenSince;  // item -> game time
+};
+// A level may hide a held item's icon for a moment (level 1 uses an item up
+// 100 ms after its panel closes); longer, the item is lost to the player.
+constexpr double kHiddenGraceMs = 1000;
+
 // The game's invariants after one step, read from the display tree and the
 // public state of the shell and the running room; empty when all hold.
-inline std::string invariantProblem(const Monkey& m, const std::filesystem::path& saveDir) {
+inline std::string invariantProblem(const Monkey& m, const std::filesystem::path& saveDir, Seen& seen) {
     std::ostringstream why;
     auto* sh = m.shell();
     if (!sh) return "the main timeline is not the shell";
@@ -195,7 +239,11 @@ inline std::string invariantProblem(const Monkey& m, const std::filesystem::path
         if (!blocker || !blocker->visible) why << "the options panel is open without its blocker; ";
     }
 
-    if (engine::Room* r = m.room()) {
+    engine::Room* running = m.room();
+    if (running != seen.room) seen = Seen{running, {}};
+    if (engine::Room* r = running) {
+        const std::size_t before = why.str().size();
+        std::map<int, double> hidden;
         auto* bar = r->getChildByName("storagedevice").get();
         auto* barBox = bar ? bar->asContainer() : nullptr;
         if (!barBox) return "the room has no bar";
@@ -230,8 +278,14 @@ inline std::string invariantProblem(const Monkey& m, const std::filesystem::path
             }
             if (ic->refid != k || ic->id != s->objectId)
                 why << "slot " << k << " holds item " << s->objectId << " whose icon names slot " << ic->refid << "; ";
-            if (!ic->visible && panelShut(s->objectId))
-                why << "slot " << k << " holds item " << s->objectId << " with its icon hidden; ";
+            if (!ic->visible && panelShut(s->objectId) && !lentToTheRoom(sh->lev, s->objectId)) {
+                auto at = seen.hiddenSince.find(s->objectId);
+                const double since = at == seen.hiddenSince.end() ? m.rt.scheduler.now() : at->second;
+                hidden[s->objectId] = since;
+                if (m.rt.scheduler.now() - since > kHiddenGraceMs)
+                    why << "slot " << k << " holds item " << s->objectId << " with its icon hidden since "
+                        << static_cast<long long>(m.rt.scheduler.now() - since) << " ms; ";
+            }
             if (ic->x != s->x || ic->y != s->y)
                 why << "item " << s->objectId << "'s icon stands away from its slot " << k << "; ";
         }
@@ -249,6 +303,8 @@ inline std::string invariantProblem(const Monkey& m, const std::filesystem::path
             if ((ic->visible || !panelShut(n)) && slotsOf[n] != 1)
                 why << "item " << n << " is taken and held in " << slotsOf[n] << " slots; ";
         }
+        seen.hiddenSince = std::move(hidden);
+        if (why.str().size() > before) why << "(level " << sh->lev << ", view " << r->currentLabel() << "); ";
     }
 
     std::string disk = storeOnDiskProblem(saveDir);
@@ -276,6 +332,7 @@ inline void tallyAfterStep(Monkey& m, Tally& t, bool& wasInLevel, bool& optionsW
     std::set<int> held;
     if (engine::Room* r = m.room()) {
         ++t.roomEvents;
+        ++t.eventsInLevel[sh->lev];
         for (const auto& row : r->panelTable) {
             bool open = r->panelState(row.panel) == engine::Room::PanelState::Open;
             if (open && !panelWasOpen[row.panel]) ++t.panelsOpened;

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     std::map<int, bool> panels;
     std::set<int> held;
     std::unique_ptr<monkey::Monkey> m;
+    monkey::Seen seen;
     long long sinceLaunch = 0;
     double virtualMs = 0;
     for (long long i = 0; i < events; ++i) {
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
             m = std::make_unique<monkey::Monkey>(seed * 2654435761u + static_cast<unsigned>(t.runs), dir);
             m->backKeyOneIn = 10;
             m->weight = monkey::towardBuiltLevels;
+            // Each launch heads for the next built level in turn.
+            const auto& built = levels::built();
+            m->preferLevel = built[static_cast<std::size_t>(t.runs) % built.size()].number;
             ++t.runs;
             sinceLaunch = 0;
             inLevel = optionsOpen = false;
@@ -46,10 +50,10 @@ int main(int argc, char** argv) {
         }
         m->step();
         ++sinceLaunch;
-        std::string problem = monkey::invariantProblem(*m, dir);
+        std::string problem = monkey::invariantProblem(*m, dir, seen);
         if (!problem.empty()) {
-            std::cerr << "event " << i << " (launch " << t.runs << ", its event " << sinceLaunch << "): " << problem
-                      << "\n";
+            std::cerr << "event " << i << " (launch " << t.runs << ", its event " << sinceLaunch << ", after "
+                      << m->lastStep << "): " << problem << "\n";
             return 1;
         }
         monkey::tallyAfterStep(*m, t, inLevel, optionsOpen, panels, held);
@@ -62,7 +66,9 @@ int main(int argc, char** argv) {
     std::cout << "events " << t.events << ", launches " << t.runs << ", level visits " << t.levelVisits
               << ", levels entered";
     for (int l : t.levels) std::cout << " " << l;
-    std::cout << ", events in a built level " << t.roomEvents << ", options panel opened " << t.optionsOpened << ", close-up panels opened " << t.panelsOpened
+    std::cout << ", events in a built level " << t.roomEvents << " (";
+    for (const auto& [level, n] : t.eventsInLevel) std::cout << (level == t.eventsInLevel.begin()->first ? "" : ", ") << "level " << level << ": " << n;
+    std::cout << "), options panel opened " << t.optionsOpened << ", close-up panels opened " << t.panelsOpened
               << ", items taken " << t.pickups << ", store writes " << t.storeWrites << ", screens seen " << t.screens.size() << ", game time "
               << static_cast<long long>(virtualMs / 3600000) << " h, wall time " << static_cast<long long>(secs)
               << " s, invariant failures 0\n";
