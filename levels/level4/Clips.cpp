@@ -15,6 +15,13 @@ void wirePickups(rt::Clip& c, engine::Room& room) {
         if (k->name.rfind("thing", 0) == 0) room.wirePickup(k.get());
 }
 
+// The level a clip stands in: its ancestor, or the running level 4.
+level4* levelOf(const rt::DisplayObject* c) {
+    for (const rt::DisplayObject* p = c; p; p = p->parent())
+        if (auto* l = dynamic_cast<const level4*>(p)) return const_cast<level4*>(l);
+    return lv();
+}
+
 void tappable(rt::DisplayObject* o) {
     if (o) o->buttonMode = true;
 }
@@ -26,12 +33,12 @@ l4Anim::l4Anim() {
     const int last = rest();
     addFrameScript(1, [this] {
         stop();
-        if (level4* l = lv()) l->wireTarget(getChildByName(propText("target")).get());
+        if (level4* l = levelOf(this)) l->wireTarget(getChildByName(propText("target")).get());
     });
     for (int f = 2; f < last; ++f) addFrameScript(f, [this] { stepAfter(300); });
     addFrameScript(last, [this] {
         stop();
-        level4* l = lv();
+        level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", false);
         wirePickups(*this, *l);
@@ -44,7 +51,7 @@ l4Flowerpot::l4Flowerpot() {
 }
 
 void l4Flowerpot::atRest() {
-    level4* l = lv();
+    level4* l = levelOf(this);
     auto* pot = getChildByName("thing15").get();
     if (!l || !pot) return;
     if (l->th[15]) {
@@ -61,7 +68,7 @@ void l4Flowerpot::atRest() {
 }
 
 void l4Gramophone::atRest() {
-    level4* l = lv();
+    level4* l = levelOf(this);
     if (!l) return;
     auto* button = getChildByName("colorbutt").get();
     if (button) {
@@ -76,7 +83,7 @@ void l4Gramophone::atRest() {
 }
 
 void l4Gramophone::buttonPressed() {
-    level4* l = lv();
+    level4* l = levelOf(this);
     if (!l || !l->th[17]) return;
     l->ph[11] = true;
     l->goView("s21");
@@ -85,7 +92,7 @@ void l4Gramophone::buttonPressed() {
 l4Door::l4Door() {
     addFrameScript(7, [this] {
         stop();
-        level4* l = lv();
+        level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", true);
         l->exitShown();
@@ -100,7 +107,7 @@ void l4Door::atRest() {
 }
 
 void l4Door::handle() {
-    level4* l = lv();
+    level4* l = levelOf(this);
     if (!l) return;
     l->ph[12] = true;
     gotoAndStop(7);
@@ -119,12 +126,12 @@ l4Brush::l4Brush() {
     });
     addFrameScript(3, [this] {
         stop();
-        if (level4* l = lv()) l->wireTarget(getChildByName("hitstobj4").get());
+        if (level4* l = levelOf(this)) l->wireTarget(getChildByName("hitstobj4").get());
     });
     for (int f = 4; f < 9; ++f) addFrameScript(f, [this] { stepAfter(300); });
     addFrameScript(9, [this] {
         stop();
-        level4* l = lv();
+        level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", false);
         wirePickups(*this, *l);
@@ -132,7 +139,7 @@ l4Brush::l4Brush() {
 }
 
 void l4Brush::halfBrush() {
-    if (level4* l = lv()) l->ph[8] = true;
+    if (level4* l = levelOf(this)) l->ph[8] = true;
     gotoAndStop(3);
 }
 
@@ -141,7 +148,7 @@ l4Offers::l4Offers() {
     for (int f = 1; f <= totalFrames(); ++f)
         addFrameScript(f, [this] {
             stop();
-            if (level4* l = lv()) wirePickups(*this, *l);
+            if (level4* l = levelOf(this)) wirePickups(*this, *l);
         });
 }
 
@@ -149,7 +156,7 @@ l4Tap::l4Tap() {
     for (int f = 1; f <= totalFrames(); ++f)
         addFrameScript(f, [this, f] {
             stop();
-            level4* l = lv();
+            level4* l = levelOf(this);
             if (!l) return;
             wirePickups(*this, *l);
             const auto zones = propTexts("zones");
@@ -166,7 +173,7 @@ void l4Tap::tapped(rt::Event& e) {
     const auto sets = propTexts("sets");
     const int f = currentFrame();
     if (f > static_cast<int>(zones.size()) || zones[static_cast<std::size_t>(f - 1)] != e.currentTarget->name) return;
-    if (level4* l = lv(); l && f <= static_cast<int>(sets.size()))
+    if (level4* l = levelOf(this); l && f <= static_cast<int>(sets.size()))
         if (bool* flag = l->flagNamed(sets[static_cast<std::size_t>(f - 1)])) *flag = true;
     gotoAndStop(f + 1);
 }
@@ -180,25 +187,25 @@ l4Hourglass::l4Hourglass() {
         }
     });
     addFrameScript(2, [this] {
-        if (level4* l = lv()) l->show("stop_mc", true);
+        if (level4* l = levelOf(this)) l->show("stop_mc", true);
         stepAfter(300);
     });
     for (int f = 3; f < 7; ++f) addFrameScript(f, [this] { stepAfter(300); });
     addFrameScript(7, [this] {
         stop();
-        if (level4* l = lv()) l->show("stop_mc", false);
+        if (level4* l = levelOf(this)) l->show("stop_mc", false);
     });
 }
 
 void l4Hourglass::turn() {
-    if (level4* l = lv()) l->ph[10] = true;
+    if (level4* l = levelOf(this)) l->ph[10] = true;
     gotoAndStop(2);
 }
 
 l4TargetPanel::l4TargetPanel() {
     addFrameScript(1, [this] {
         stop();
-        level4* l = lv();
+        level4* l = levelOf(this);
         if (!l) return;
         for (const auto& k : children())
             if (k->name.rfind("hitstobj", 0) == 0) l->wireTarget(k.get());
@@ -208,7 +215,7 @@ l4TargetPanel::l4TargetPanel() {
 l4Cupboard2::l4Cupboard2() {
     addFrameScript(1, [this] {
         stop();
-        level4* l = lv();
+        level4* l = levelOf(this);
         if (!l || !l->opencolor) return;
         for (int k = 1; k <= 6; ++k)
             if (auto* lamp = getChildByName("l" + std::to_string(k)).get())
@@ -220,7 +227,7 @@ l4Hole::l4Hole() {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] {
         stop();
-        level4* l = lv();
+        level4* l = levelOf(this);
         if (!l) return;
         // Only from the holes' own view: arriving on "s22" filled changes nothing.
         l->later(300, [](engine::Room& r) {

@@ -191,11 +191,13 @@ clockpuzzle::clockpuzzle()
 
 // ---- the drawing board ----
 namespace {
+// Where a snap-back puts the pen, in the sheet's coordinates.
+constexpr double kHomeX = 480, kHomeY = 291;
 engine::PenTrailSetup penSetup() {
     return {.pen = "pen",
             .zones = {"hit1", "hit2", "hit3", "hit4"},
-            .homeX = 480,
-            .homeY = 291,
+            .homeX = kHomeX,
+            .homeY = kHomeY,
             .bands = {{21, 30, 4}, {36, 40, 5}, {46, 50, 6}, {56, 60, 7}, {66, 70, 8}, {76, 80, 9}}};
 }
 }  // namespace
@@ -218,7 +220,7 @@ draws::draws() : trail(*this, penSetup()) {
     for (int f = 4; f <= 9; ++f)
         addFrameScript(f, [this, f] {
             stop();
-            level4* l = lv();
+            level4* l = dynamic_cast<level4*>(engine::runningRoom());
             if (!l) return;
             l->ph[static_cast<std::size_t>(f - 2)] = true;
             if (f == 9) l->wirePickup(getChildByName("thing12").get());
@@ -230,6 +232,9 @@ void draws::endDrag() {
     if (!pen || currentFrame() < 2) return;
     pen->stopDrag();
     pen->removeAllListeners();
+    // Back in its place, not left under the close button the pointer went to.
+    pen->x = kHomeX;
+    pen->y = kHomeY;
     trail.drawfun();
 }
 

@@ -243,7 +243,6 @@ cupboard2(True)
 def birdhouse(far):
     kids = [shape([poly([(0, 80), (110, 0), (220, 80)], "#8a3b2b", INK, 4), rect(15, 80, 190, 200, "#c98b4f", INK, 4),
                    ell(110, 130, 22, 22, "#2a1d14"), rect(100, 270, 20, 60, DARKWOOD)])]
-    kids.append(sym("FarBirdpuz" if far else "Birdpuz", 35, 160, name="birdpuz", scaleX=1.0, scaleY=0.8))
     clip("BirdhouseFar" if far else "Birdhouse", kids)
 
 # ---- the gramophone: a record turns, item 17 slides out, its button, its box ----
@@ -553,6 +552,7 @@ at("bg1", sym("PendulemclkFar", 470, 130, name="pendulemclk"))
 bgshape("bg1", [rect(600, 390, 200, 14, DARKWOOD, INK, 2), rect(610, 404, 12, 80, DARKWOOD), rect(778, 404, 12, 80, DARKWOOD)])  # gramophone table
 at("bg1", sym("GramophoneFar", 610, 250, name="gramophone", scaleX=0.45, scaleY=0.45))
 at("bg1", sym("BirdhouseFar", 640, 40, name="birdhouse", scaleX=0.45, scaleY=0.45))
+at("bg1", sym("FarBirdpuz", 640 + 35 * 0.45, 40 + 160 * 0.45, name="birdpuz", scaleX=0.45, scaleY=0.36))
 at("bg1", sym("FlowerpotFar", 820, 370, name="flowerpot", scaleX=0.45, scaleY=0.45))
 bgshape("bg1", [rect(790, 260, 140, 10, DARKWOOD, INK, 2)])  # the candle shelf
 at("bg1", sym("CandlesFar", 795, 180, name="candlesfar", scaleX=0.45, scaleY=0.42))
@@ -597,6 +597,7 @@ bgshape("s13", [rect(0, 0, 1147, ROOM_H, "#3a2d24")]); at("s13", sym("Puzzled2",
 cwall("s14"); at("s14", sym("Flowerpot", 470, 190, name="flowerpot", scaleX=1.1, scaleY=1.1, props={"target": "hitstobj5", "rest": 4}))
 # s15: the bird box; s16 its lock
 cwall("s15"); at("s15", sym("Birdhouse", 450, 40, name="birdhouse", scaleX=1.1, scaleY=1.1))
+at("s15", sym("Birdpuz", 450 + 35 * 1.1, 40 + 160 * 1.1, name="birdpuz", scaleX=1.1, scaleY=0.88))
 at("s15", hot("zss3", 545, 115, 110, 110))
 bgshape("s16", [rect(0, 0, 1147, ROOM_H, "#3a2d24")]); at("s16", sym("Puzzled3", 300, 120, name="puzzled3"))
 # s17: the gramophone; its button leads to s21, the box's lock
