@@ -429,9 +429,9 @@ kids = []
 for f in range(1, 8):
     sand = 1.0 - (f - 1) / 6.0 if f < 7 else 0.0
     clip(f"HgArt{f}", [shape(hourglass(sand))])
-    kids.append(sym(f"HgArt{f}", 110, 40, scaleX=5, scaleY=5, frames=f))
-kids.append(hot("sandclock1", 110, 40, 350, 350, frames=1))
-kids.append(shape(time_face(290, 430, 70), frames=7))
+    kids.append(sym(f"HgArt{f}", 80, 10, scaleX=4.4, scaleY=4.4, frames=f))
+kids.append(hot("sandclock1", 80, 10, 308, 308, frames=1))
+kids.append(shape(time_face(234, 420, 72), frames=7))
 clip("Sandclock", kids, frames=7, cls="l4Hourglass")
 panel(4, [sym("Sandclock", -490, 0, name="sandclock")])
 
