@@ -633,6 +633,131 @@ level.append(sym("Blocker", 837, 578, name="nhit", frames=ALL, scaleX=0.6, scale
 level.append(sym("Blocker", 0, 0, name="stop_mc", frames=ALL, scaleX=11.47, scaleY=6.59))
 S["level4"] = {"class": "level4", "frames": 31, "labels": F, "children": level}
 
+
+# ---- pictures: every drawn shape goes into SVG files under art/ ----
+# One file per symbol (a view's background per view, an icon per item, an
+# animated clip with a group per frame), each shape a group "s<i>" of it; the
+# invisible press areas stay primitives. Surfaces get a soft gradient lighter
+# toward the upper left and an edge line of their own hue.
+ART_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art")
+
+def shade(col, k):
+    h = col.lstrip("#")
+    if len(h) == 3:
+        h = "".join(ch * 2 for ch in h)
+    rgb = [int(h[i:i + 2], 16) for i in (0, 2, 4)]
+    rgb = [int(c + (255 - c) * k) for c in rgb] if k >= 0 else [int(c * (1 + k)) for c in rgb]
+    return "#%02x%02x%02x" % tuple(rgb)
+
+def is_clear(p):
+    f = p.get("fill")
+    return "stroke" not in p and isinstance(f, dict) and f.get("alpha", 1) == 0
+
+def points_of(p):
+    if "rect" in p or "roundRect" in p:
+        x, y, w, h = (p.get("rect") or p.get("roundRect"))[:4]
+        return [(x, y), (x + w, y + h)]
+    if "ellipse" in p:
+        cx, cy, rx, ry = p["ellipse"]
+        return [(cx - rx, cy - ry), (cx + rx, cy + ry)]
+    if "polygon" in p:
+        return [tuple(q) for q in p["polygon"]]
+    if "line" in p:
+        return [tuple(q) for q in p["line"]]
+    nums = [float(t) for t in p["path"].replace(",", " ").split() if t.replace(".", "", 1).replace("-", "", 1).isdigit()]
+    return list(zip(nums[0::2], nums[1::2]))
+
+class Pic:
+    def __init__(self):
+        self.grads = {}
+    def paint(self, p):
+        f = p.get("fill")
+        attrs = []
+        base = None
+        if f is None:
+            attrs.append('fill="none"')
+        elif isinstance(f, dict):
+            attrs.append('fill="%s" fill-opacity="%g"' % (f["color"], f.get("alpha", 1)))
+        else:
+            base = f
+            gid = "g" + f.lstrip("#")
+            self.grads[gid] = f
+            attrs.append('fill="url(#%s)"' % gid)
+        st = p.get("stroke")
+        if st:
+            if st == INK and base:
+                st = shade(base, -0.45)  # the edge in the surface's own hue
+            attrs.append('stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (st, p.get("lineWidth", 2)))
+        return " ".join(attrs)
+    def element(self, p):
+        if "rect" in p:
+            x, y, w, h = p["rect"]
+            return '<rect x="%g" y="%g" width="%g" height="%g" %s/>' % (x, y, w, h, self.paint(p))
+        if "roundRect" in p:
+            x, y, w, h, r = p["roundRect"]
+            return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" %s/>' % (x, y, w, h, r, self.paint(p))
+        if "ellipse" in p:
+            cx, cy, rx, ry = p["ellipse"]
+            return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" %s/>' % (cx, cy, rx, ry, self.paint(p))
+        if "polygon" in p:
+            return '<polygon points="%s" %s/>' % (" ".join("%g,%g" % tuple(q) for q in p["polygon"]), self.paint(p))
+        if "line" in p:
+            q = dict(p)
+            q.pop("fill", None)
+            return '<polyline points="%s" %s/>' % (" ".join("%g,%g" % tuple(q_) for q_ in p["line"]), self.paint(q))
+        return '<path d="%s" %s/>' % (p["path"], self.paint(p))
+
+def drawn(children):
+    return [c for c in children if "shape" in c and any(not is_clear(p) for p in (c["shape"] if isinstance(c["shape"], list) else [c["shape"]]))]
+
+def to_svg(file_id, shapes, note):
+    if not shapes:
+        return
+    prims = lambda c: c["shape"] if isinstance(c["shape"], list) else [c["shape"]]
+    pts = [pt for c in shapes for p in prims(c) if not is_clear(p) for pt in points_of(p)]
+    pad = 6
+    x0, y0 = min(x for x, _ in pts) - pad, min(y for _, y in pts) - pad
+    x1, y1 = max(x for x, _ in pts) + pad, max(y for _, y in pts) + pad
+    w, h = x1 - x0, y1 - y0
+    pic = Pic()
+    groups = []
+    for i, c in enumerate(shapes):
+        ps = prims(c)
+        groups.append('<g id="s%d">%s</g>' % (i, "".join(pic.element(p) for p in ps if not is_clear(p))))
+        c["shape"] = [{"svg": "art/%s.svg#s%d" % (file_id, i), "x": x0, "y": y0, "width": w, "height": h}] + [p for p in ps if is_clear(p)]
+    defs = "".join('<linearGradient id="%s" x1="0" y1="0" x2="0.35" y2="1"><stop offset="0" stop-color="%s"/>'
+                   '<stop offset="1" stop-color="%s"/></linearGradient>' % (g, shade(col, 0.22), col) for g, col in sorted(pic.grads.items()))
+    os.makedirs(ART_DIR, exist_ok=True)
+    with open(os.path.join(ART_DIR, file_id + ".svg"), "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="%g %g %g %g">\n' % (w, h, x0, y0, w, h))
+        f.write("  <!-- %s -->\n" % note)
+        if defs:
+            f.write("  <defs>%s</defs>\n" % defs)
+        for g in groups:
+            f.write("  " + g + "\n")
+        f.write("</svg>\n")
+
+def file_id(name):
+    return "".join("-" + ch.lower() if ch.isupper() and i else ch.lower() for i, ch in enumerate(name))
+
+if os.path.isdir(ART_DIR):
+    for old in os.listdir(ART_DIR):
+        if old.endswith(".svg"):
+            os.remove(os.path.join(ART_DIR, old))
+for name, sd in S.items():
+    shapes = drawn(sd["children"])
+    if name == "level4":
+        for v in VIEWS:
+            to_svg(v, [c for c in shapes if c.get("frames") == F[v]], "view " + v)
+        continue
+    # A clip's frames share one file; a still part of it gets a file of its own,
+    # so that its press box is its own picture's, not the whole clip's.
+    framed = [c for c in shapes if "frames" in c]
+    still = [c for c in shapes if "frames" not in c]
+    to_svg(file_id(name), framed, name + ", a group per frame")
+    for i, c in enumerate(still):
+        to_svg(file_id(name) if not framed and len(still) == 1 else "%s-%d" % (file_id(name), i + 1), [c], name)
+
 with open(OUT, "w") as f:
     f.write("// Level 4 of Tarrowen. Written by make_content.py; edit that, not this.\n")
     # One symbol's fields a line, one placement a line.
