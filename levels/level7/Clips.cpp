@@ -129,6 +129,8 @@ public:
             l->show("stop_mc", true);
             l->block(engine::Room::Block::Lock, true);
             l->show("vback_btn", false);
+            // The door stands open on the light; its lock went with it.
+            if (auto* lock = getChildByName("door1").get()) lock->visible = false;
             l->backar();
             l->exitShown();
         });

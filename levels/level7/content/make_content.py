@@ -236,7 +236,9 @@ def dial_symbol(name, positions, face, w=22, h=30):
 
 
 dial_symbol("DialColour", 4, lambda p: C(11, 15, 8, DISC[p], INK, 1.5))
-dial_symbol("DialDigit5", 5, lambda p: p)
+PIPS = {1: [(11, 15)], 2: [(11, 8), (11, 22)], 3: [(11, 7), (6, 19), (16, 19)], 4: [(6, 9), (16, 9), (6, 21), (16, 21)],
+        5: [(6, 8), (16, 8), (11, 15), (6, 22), (16, 22)]}
+dial_symbol("DialPips", 5, lambda p: "".join(C(x, y, 3, ROSE, INK, 0.8) for x, y in PIPS[p]))
 dial_symbol("DialDigit10", 10, lambda p: p)
 dial_symbol("DialLetter", 26, lambda p: chr(64 + p))
 dial_symbol("DialShape", 4, lambda p: emblem(p, 11, 15, 7, 1.2))
@@ -382,13 +384,17 @@ base.append(sym("Lady", 1024, 184, name="lady", props={"target": "hitstobj6", "d
 
 
 # puzz (hotspot 7): a covered frame; item 13 winds the cover up to show moon4.
+# moon4's picture: a crescent over the hills, 112 x 76.
+MOON_PICTURE = (R(0, 0, 112, 76, "url(#night)") + C(70, 30, 22, "#f4efd0") + C(80, 24, 19, "#16204a")
+                + "".join(C(x, y, 2.2, "#fff") for x, y in [(12, 12), (30, 50), (96, 60), (20, 66), (104, 14), (50, 18)])
+                + P("M0 76 L20 56 L40 64 L62 48 L84 62 L112 50 L112 76 Z", "#2a4a3a"))
+
+
 def tile_face(face):
     # The solved picture, cut in 16: the piece for grid cell 17 - face.
     cell = 17 - face
     r, c = (cell - 1) // 4, (cell - 1) % 4
-    full = (R(0, 0, 112, 76, "url(#night)") + C(70, 30, 22, "#f4efd0") + C(80, 24, 19, "#16204a")
-            + "".join(C(x, y, 2.2, "#fff") for x, y in [(12, 12), (30, 50), (96, 60), (20, 66), (104, 14), (50, 18)])
-            + P("M0 76 L20 56 L40 64 L62 48 L84 62 L112 50 L112 76 Z", "#2a4a3a"))
+    full = MOON_PICTURE
     return (f'<svg x="0" y="0" width="28" height="19" viewBox="{c * 28} {r * 19} 28 19">{full}</svg>\n'
             + R(0.5, 0.5, 27, 18, "none", BRASS2, 1))
 
@@ -405,7 +411,7 @@ def puzz_frame(f):
     else:
         out += R(6, 6, 116, 80, NAVY2, INK, 1)
     if f == 3:
-        out += R(6, 6, 116, 80, "none", YEL, 2)
+        out += f'<svg x="6" y="6" width="116" height="80" viewBox="0 0 112 76">{MOON_PICTURE}</svg>\n' + R(6, 6, 116, 80, "none", YEL, 2)
     return out
 
 
@@ -415,7 +421,7 @@ clip("Puzz", frames_svg("puzz", 128, 92, puzz_frame, 3) + [
 base.append(sym("Puzz", 236, 216, name="puzz", props={"rests": [2, 3]}))
 
 # moon5 (hotspot 8): sixteen brass nodes; the five of the chart are marked with a star.
-NODES = [(18, 18), (70, 14), (130, 20), (28, 70), (140, 72), (48, 40), (100, 40), (160, 40), (10, 50), (84, 74),
+NODES = [(18, 18), (70, 14), (134, 46), (28, 70), (140, 72), (48, 40), (100, 40), (160, 40), (10, 50), (84, 74),
          (118, 56), (60, 60), (150, 10), (36, 10), (104, 12), (166, 70)]
 
 
@@ -682,7 +688,7 @@ def env_art(f):
     return out
 
 
-dial_lock("moon2", "DialDigit5", 0, 0, gap=26)
+dial_lock("moon2", "DialPips", 0, 0, gap=26)
 panel_card(25, [steps_content("Obj25", env_art, 3, [hot(20, 60, 260, 190, "kx", frames=1),
                                                      sym("Moon2", 34, 130, name="moon2", frames=2, scaleX=2, scaleY=2),
                                                      {**drawing(11, 110, 110, 80), "frames": 3, "mouseEnabled": True}],
