@@ -11,7 +11,7 @@ DialLock::DialLock(DialLockSetup setup) : setup_(std::move(setup)), protocol_(se
 }
 
 rt::Clip* DialLock::dial(int k) const {
-    return dynamic_cast<rt::Clip*>(getChildByName("s" + std::to_string(k)).get());
+    return dynamic_cast<rt::Clip*>(getChildByName(setup_.letter + std::to_string(k)).get());
 }
 
 rt::Clip* DialLock::wheel(int k) const {
@@ -43,7 +43,7 @@ bool DialLock::shows(const std::vector<int>& answer, bool inner) const {
 
 void DialLock::click_fun(rt::Event& e) {
     if (!protocol_.armed || protocol_.solved) return;
-    int k = numberAfter(e.currentTarget->name, 1);
+    int k = numberAfter(e.currentTarget->name, setup_.letter.size());
     if (k < 1 || k > static_cast<int>(setup_.positions.size())) return;
     Room* room = runningRoom();
     if (okvar_) {

@@ -27,6 +27,7 @@ struct DialLockSetup {
         std::vector<int> answer{};
     };
     std::optional<Inner> inner{};
+    std::string letter = "s";  // the dials' names: s1..sK (level 5's bag lock: c1..c3)
 };
 
 class DialLock : public rt::Clip {

@@ -35,6 +35,9 @@ ZoomRoom::Frame ZoomRoom::pcenterOnk2(rt::DisplayObject& clip, const rt::Point* 
 
 void ZoomRoom::roomView() {
     verifyOnce();
+    // A zoom's settling step never reaches a rebuilt room.
+    rt::clearTimer(pctok);
+    pctok = 0;
     pknumm = 3;
     stop();
     rt::setTimeout(0, this, &ZoomRoom::startGame);
@@ -49,6 +52,8 @@ void ZoomRoom::roomView() {
 }
 
 void ZoomRoom::subView(const std::string& backButton) {
+    rt::clearTimer(pctok);
+    pctok = 0;
     stop();
     rt::setTimeout(0, this, &ZoomRoom::startGame);
     if (auto* b = kid(backButton)) b->on(rt::EventType::Press, this, &ZoomRoom::backToRoom);
@@ -109,12 +114,16 @@ void ZoomRoom::pfunkk1() {
 }
 
 void ZoomRoom::backar() {
+    // A pending settle would drop stop_mc and show the back button mid-exit.
+    rt::clearTimer(pctok);
+    pctok = 0;
     show("stop_mc", true);
     zoomOut();
 }
 
 void ZoomRoom::startGame() {
-    hideOphide();
+    // An open panel keeps its cover over the options button.
+    if (!panelvar1) hideOphide();
     show("stop_mc", false);
     block(Block::Animation, false);
     block(Block::Lock, false);

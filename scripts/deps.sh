@@ -6,6 +6,7 @@ TARROWEN_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth
+  python3
 )
 
 # Installs what is missing: with apt-get as root, otherwise prints the line to run.

@@ -52,6 +52,10 @@ private:
     void rest(int frame);
 };
 
+// The windows of the framed box (panel 9 and item 9's icon): each of items 17,
+// 18, 19 shows in its own window, piece<N> on frame 2, once it has been used.
+void showPieces(rt::Clip& box);
+
 class PanelBox : public rt::Clip {  // panels 6, 7, 8: a box that opens
 public:
     PanelBox();
@@ -118,6 +122,9 @@ public:
 class so4 : public engine::DialLock {  // the switch board
 public:
     so4();
+
+private:
+    void showPower();
 };
 
 }  // namespace l2

@@ -123,19 +123,34 @@ void Paintt::takeColour() {
 
 // ---- paintt1 ----
 Paintt1::Paintt1() {
-    addFrameScript(1, [this] { stop(); });
+    addFrameScript(1, [this] {
+        stop();
+        showPieces(*this);
+    });
     for (int f : {2, 3, 4, 6, 7, 8, 10, 11, 12})
         addFrameScript(f, [this] { stepAfter(300); });
     for (int f : {5, 9, 13}) addFrameScript(f, [this, f] { rest(f); });
 }
 
-
 void Paintt1::rest(int f) {
     mirror(9, f);
+    showPieces(*this);
+    if (auto* obj9 = iconInner(9)) showPieces(*obj9);
     level2* l = lv();
     if (!l) return;
     l->show("stop_mc", false);
     if (f == 13) l->lll[1] = true;
+}
+
+// A piece used on the box has been taken and has left the bar.
+void showPieces(rt::Clip& box) {
+    level2* l = lv();
+    if (!l) return;
+    for (int n = 17; n <= 19; ++n) {
+        auto* window = dynamic_cast<rt::Clip*>(box.getChildByName("piece" + std::to_string(n)).get());
+        bool in = l->th[static_cast<std::size_t>(n)] && !l->holdsSlot(n);
+        if (window) window->gotoAndStop(in ? 2 : 1);
+    }
 }
 
 // ---- boxes of panels 6, 7, 8 ----

@@ -2,6 +2,7 @@
 #include "engine/Room.h"
 #include "levels/level2/Clips.h"
 #include "levels/level2/level2.h"
+#include "runtime/Runtime.h"
 
 namespace l2 {
 
@@ -22,7 +23,15 @@ so4::so4()
                                  l.open[4] = true;
                                  l.freefun3();
                              },
-                         .goTo = "zoom12"}}) {}
+                         .goTo = "zoom12"}}) {
+    // Runs after the arming timer the family starts first: the board shows its
+    // power only when it was armed, so a board that ignores taps looks dead.
+    rt::setTimeout(0, this, &so4::showPower);
+}
+
+void so4::showPower() {
+    if (auto* power = dynamic_cast<rt::Clip*>(getChildByName("power").get())) power->gotoAndStop(armed() ? 2 : 1);
+}
 
 void registerClips(rt::ClassRegistry& c) {
     c.add<TargetPanel>("TargetPanel");

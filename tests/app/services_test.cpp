@@ -1,6 +1,8 @@
 // The desktop services: adverts, the rating prompt, links and music.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -33,7 +35,8 @@ struct Services : ::testing::Test {
     void SetUp() override {
         rt::setDebugSink([this](const std::string& l) { debug.push_back(l); });
         dir = fs::temp_directory_path() /
-              ("tarrowen-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tarrowen-app-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "PixelProbe.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +22,8 @@ struct Shots : ::testing::Test {
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("tarrowen-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tarrowen-shot-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -90,11 +93,12 @@ TEST_F(Shots, FullScreenFillsTheScreenWithoutAWindowManager) {
         fs::path fb = dir / "fb", log = dir / "log.txt", dump = dir / "screen.xwd";
         fs::remove_all(fb);
         fs::create_directories(fb);
-        // The screen is copied once the first frame is on it, while the program still runs.
+        // The screen is copied a while after the first frame is on it (the X server may
+        // lag under load), while the program still runs.
         fs::path script = dir / "shoot.sh";
         std::ofstream(script) << "'" TARROWEN_PROGRAM "' --save-dir '" << dir.string() << "'" << fixture() << " 2>'"
                               << log.string() << "' &\np=$!\nfor i in $(seq 100); do grep -q 'first frame' '"
-                              << log.string() << "' && break; sleep 0.1; done\nsleep 0.3\ncp '"
+                              << log.string() << "' && break; sleep 0.1; done\nsleep 1\ncp '"
                               << (fb / "Xvfb_screen0").string() << "' '" << dump.string() << "'\nkill $p\n";
         std::string size_ = std::to_string(w) + "x" + std::to_string(h);
         int rc = run("xvfb-run -a -s '-screen 0 " + size_ + "x24 -fbdir " + fb.string() + "' sh '" + script.string() + "'");

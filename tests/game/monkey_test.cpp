@@ -7,11 +7,14 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "levels/level6/level6.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
+#include "shell/Mainclass.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
 
@@ -83,7 +86,40 @@ struct Monkey {
 
 }  // namespace
 
+// Into a level by the level select, as a player would.
+void enterLevel(Monkey& m, int level) {
+    std::ostringstream out, err;
+    tool::Driver d(m.rt, m.fakes, out, err);
+    std::istringstream script("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl" +
+                              std::to_string(level) + "\nwait 30\n");
+    ASSERT_EQ(d.run(script, "enter"), 0) << err.str();
+}
+
 class Monkeys : public ::testing::TestWithParam<unsigned> {};
+
+// Random play kept inside one level: each time the stream leaves it (the
+// options' level select, the quit dialog, the level's own end), a fresh game
+// enters it again.
+void playInside(unsigned seed, int level) {
+    std::unique_ptr<Monkey> m;
+    int entries = 0;
+    for (int i = 0; i < 2500; ++i) {
+        auto main = m ? m->rt.mainTimeline() : nullptr;
+        if (!m || m->fakes.device.exited || !main || main->currentLabel() != "addlevel") {
+            m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
+            enterLevel(*m, level);
+            ASSERT_EQ(m->rt.mainTimeline()->currentLabel(), "addlevel");
+            ++entries;
+        }
+        m->step();
+        ASSERT_TRUE(m->rt.mainTimeline()) << "step " << i;
+        m->fakes.log.take();
+    }
+    EXPECT_LT(entries, 2500);
+}
+
+TEST_P(Monkeys, RandomPlayInLevel1NeverBreaksIt) { playInside(GetParam(), 1); }
+TEST_P(Monkeys, RandomPlayInLevel3NeverBreaksIt) { playInside(GetParam(), 3); }
 
 TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
     const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
@@ -103,6 +139,38 @@ TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
     }
     // The stream must have got somewhere: into a level at least.
     EXPECT_TRUE(seen.count("addlevel"));
+}
+
+// The same stream let loose in level 6 from its first view: zooms cut short,
+// panels slid both ways, the matching game's beats and the pots' timers under
+// random presses.
+TEST_P(Monkeys, RandomPlayInLevel6NeverBreaksTheGame) {
+    const std::set<std::string> screens = {"", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
+    const unsigned seed = GetParam();
+    auto m = std::make_unique<Monkey>(seed);
+    auto enterLevel6 = [](Monkey& k) {
+        auto* main = shell::Mainclass::instance();
+        ASSERT_TRUE(main);
+        main->lev = 6;
+        main->gotoAndStop("addlevel");
+        k.rt.scheduler.advance(100);
+    };
+    enterLevel6(*m);
+    ASSERT_TRUE(dynamic_cast<level6*>(shell::Mainclass::instance()->bgClip.get()));
+    int inLevel6 = 0;
+    for (int i = 0; i < 2500; ++i) {
+        if (m->fakes.device.exited) {
+            m = std::make_unique<Monkey>(seed * 7919u + static_cast<unsigned>(i));
+            enterLevel6(*m);
+        }
+        m->step();
+        auto main = m->rt.mainTimeline();
+        ASSERT_TRUE(main) << "step " << i;
+        ASSERT_TRUE(screens.count(main->currentLabel())) << "step " << i << ": " << main->currentLabel();
+        inLevel6 += dynamic_cast<level6*>(shell::Mainclass::instance()->bgClip.get()) != nullptr;
+        m->fakes.log.take();
+    }
+    EXPECT_GT(inLevel6, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),

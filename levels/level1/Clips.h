@@ -1,0 +1,113 @@
+#pragma once
+// Level 1's clips with behaviour: panel contents, boxes and drawers, the seat,
+// the cat, the scales, the pencil slots, the door and the exit.
+#include "engine/Animated.h"
+#include "runtime/Clip.h"
+#include "runtime/Event.h"
+#include "runtime/Library.h"
+
+namespace l1 {
+
+void registerClips(rt::ClassRegistry& classes);
+
+// ---- Panel contents ----
+class Glass : public engine::Animated {  // the bottle: the corkscrew frees the key
+public:
+    Glass();
+};
+class Paper : public engine::Animated {  // unfolds; the charcoal shows its shapes
+public:
+    Paper();
+};
+class Puch : public rt::Clip {  // the pouch of pencils
+public:
+    Puch();
+};
+class Palet : public engine::Animated {  // four dabs of the brush
+public:
+    Palet();
+
+private:
+    void rest(int frame);
+};
+class Paint : public engine::Animated {  // the tin: the opener gives the fish
+public:
+    Paint();
+};
+class Pen : public rt::Clip {  // the pen case holding the scroll
+public:
+    Pen();
+};
+class Roll : public rt::Clip {  // the scroll of colours
+public:
+    Roll();
+};
+
+// ---- Containers ----
+class PouchBox : public rt::Clip {
+public:
+    PouchBox();
+};
+class ClipBox : public rt::Clip {
+public:
+    ClipBox();
+};
+class Item6Spot : public rt::Clip {
+public:
+    Item6Spot();
+};
+// A drawer behind a lock: props zone (its tap zone), view (the lock's view),
+// flag (the t flag that opens it).
+class Drawer : public rt::Clip {
+public:
+    Drawer();
+};
+class RDrawer : public rt::Clip {  // its lid shuts again once emptied
+public:
+    RDrawer();
+};
+class PencilDrawer : public rt::Clip {
+public:
+    PencilDrawer();
+};
+// A drawer drawn on another view: it only shows open or shut.
+class FarDrawer : public rt::Clip {
+public:
+    FarDrawer();
+};
+
+// ---- Targets ----
+class Seat : public engine::Animated {
+public:
+    Seat();
+    void back();
+};
+class Chat : public engine::Animated {  // the cat
+public:
+    Chat();
+};
+class Scales : public rt::Clip {
+public:
+    Scales();
+};
+class PencilSlot : public engine::Animated {
+public:
+    PencilSlot();
+};
+
+// ---- Door and exit ----
+class DoorLeaf : public rt::Clip {
+public:
+    DoorLeaf();
+    void pass();
+};
+class DoorClip : public rt::Clip {
+public:
+    DoorClip();
+};
+class ExitClip : public rt::Clip {
+public:
+    ExitClip();
+};
+
+}  // namespace l1

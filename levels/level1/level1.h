@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+
+#include "engine/Room.h"
+#include "engine/TileLock.h"
+#include "runtime/Library.h"
+
+// Level 1: the first room. Sixteen views of one attic workroom, four tile
+// locks behind drawers, pencils, scales and the door.
+class level1 : public engine::Room {
+public:
+    level1();
+
+    static void registerClasses(rt::ClassRegistry& classes);
+
+    std::array<bool, 11> t{};  // t1..t10: progress
+    std::array<bool, 14> h{};  // h1..h13: uses done
+    int bcout = 0;             // the brush's uses on the palette
+
+    // The tile locks, on the level's own lock views.
+    engine::TileLock rLock, gLock, qLock, fLock;
+
+    void hitfun2(rt::Event& e) { hitfun(e); }
+    void zoomin(rt::Event& e);
+    void zoomout(rt::Event& e);
+    void startGame() override;
+
+    // Using an item up: the engine's ownership-checked removal; a spent item
+    // that is the selection takes the selection with it.
+    void useUp(int item);
+    // A panel's close that spends its item: the icon goes now, the bar closes
+    // up 100 ms later, every gap at once.
+    void spendOnClose(int item);
+    void compactAll();
+
+    void pencilfun();
+    void godoor();
+    void tweeningFunc1() { tweeningFunc(); }
+    bool panelOpen() const;
+
+    bool readState(const std::string& name, std::string& value) const override;
+
+protected:
+    void useRules(int item, int target) override;
+
+private:
+    void bg();
+    void armLock(engine::TileLock& lock);
+    void addPanels();
+};
+
+namespace l1 {
+// The running level 1, or nullptr.
+level1* lv();
+}  // namespace l1

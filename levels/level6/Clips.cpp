@@ -1,0 +1,285 @@
+// Level 6's clips: the room picture's containers, tabs, lamp table and door;
+// the panels' contents; the pots, the painting's regions and the mirroring icons.
+#include "levels/level6/Clips.h"
+
+#include "engine/Room.h"
+#include "levels/level6/level6.h"
+
+namespace l6 {
+
+namespace {
+rt::Clip* childClip(const rt::Container& c, const std::string& name) {
+    return dynamic_cast<rt::Clip*>(c.getChildByName(name).get());
+}
+void to(rt::Clip* c, int frame) {
+    if (c) c->gotoAndStop(frame);
+}
+std::size_t at(int n) { return static_cast<std::size_t>(n); }
+}  // namespace
+
+void offerThings(rt::Clip& clip) {
+    level6* l = lv();
+    if (!l) return;
+    for (const auto& c : clip.children())
+        if (c->name.rfind("thing", 0) == 0) l->wirePickup(c.get());
+}
+
+// ---- The room picture ----
+
+l6Picture::l6Picture() {
+    addFrameScript(1, [this] {
+        if (auto* l = dynamic_cast<level6*>(parent())) l->restore();
+    });
+}
+
+l6Tab::l6Tab() {
+    addFrameScript(1, [this] {
+        for (const auto& c : children())
+            if (c->name.rfind("kkk", 0) == 0) {
+                c->buttonMode = true;
+                c->on(rt::EventType::Tap, this, &l6Tab::enter);
+            }
+    });
+    addFrameScript(2, [this] { offerThings(*this); });
+}
+
+void l6Tab::enter() {
+    if (level6* l = lv(); l && currentFrame() == 1) l->goView(propText("view", "s2"));
+}
+
+l6Table::l6Table() {
+    addFrameScript(10, [] {
+        if (level6* l = lv()) l->gap[78] = true;
+    });
+}
+
+l6Door::l6Door() {
+    addFrameScript(2, [this] {
+        if (level6* l = lv()) {
+            l->show("stop_mc", true);
+            // From here on the options button stays covered.
+            l->showOphide();
+            l->exiting = true;
+        }
+        stepAfter(300);
+    });
+    addFrameScript(3, [this] { stepAfter(300); });
+    addFrameScript(4, [this] { stepAfter(300); });
+    addFrameScript(5, [] {
+        level6* l = lv();
+        if (!l) return;
+        l->show("vback_btn", false);
+        l->backar();
+        l->exitShown();
+    });
+    // Frame 6: the door at rest, open; the room's restore shows it.
+}
+
+// ---- Panels and their contents ----
+
+l6Panel::l6Panel() {
+    addFrameScript(1, [this] {
+        level6* l = lv();
+        if (!l) return;
+        for (const auto& c : children())
+            if (c->name.rfind("hitstobj", 0) == 0) l->wireTarget(c.get());
+    });
+}
+
+l6Panel4::l6Panel4() {
+    addFrameScript(1, [this] {
+        level6* l = lv();
+        if (!l) return;
+        auto* target = getChildByName("hitstobj4").get();
+        l->wireTarget(target);
+        rt::Clip* obj4 = childClip(*this, "obj4");
+        for (int k = 1; k <= 4; ++k)
+            if (l->use[at(3 + k)] && obj4) to(childClip(*obj4, "p" + std::to_string(k)), 4);
+        if (target && l->use[4] && l->use[5] && l->use[6] && l->use[7]) target->visible = false;
+    });
+}
+
+l6Lid::l6Lid() {
+    addFrameScript(1, [this] {
+        if (auto* b = getChildByName("bkk").get()) {
+            b->buttonMode = true;
+            b->on(rt::EventType::Tap, this, &l6Lid::lift);
+        }
+    });
+    addFrameScript(2, [this] {
+        if (level6* l = lv()) l->show("stop_mc", true);
+        stepAfter(300);
+    });
+    addFrameScript(3, [this] { stepAfter(300); });
+    addFrameScript(4, [this] { stepAfter(300); });
+    addFrameScript(5, [this] {
+        if (level6* l = lv()) {
+            l->show("stop_mc", false);
+            l->gap[2] = true;
+        }
+        offerThings(*this);
+    });
+}
+
+void l6Lid::lift() {
+    if (currentFrame() == 1) gotoAndStop(2);
+}
+
+l6Opener::l6Opener() {
+    addFrameScript(1, [this] {
+        if (auto* b = getChildByName(propText("button")).get()) {
+            b->buttonMode = true;
+            b->on(rt::EventType::Tap, this, &l6Opener::click);
+        }
+    });
+    addFrameScript(2, [this] {
+        level6* l = lv();
+        if (!l) return;
+        l->gap[at(propInt("flag", 0))] = true;
+        if (int icon = propInt("icon", 0))
+            if (engine::Icon* i = l->stobj(icon)) i->gotoAndStop(2);
+        offerThings(*this);
+    });
+}
+
+void l6Opener::click() {
+    if (currentFrame() == 1) gotoAndStop(2);
+}
+
+l6Obj2::l6Obj2() {
+    addFrameScript(2, [] {
+        level6* l = lv();
+        if (!l) return;
+        l->gap[11] = true;
+        if (engine::Icon* i = l->stobj(2)) i->gotoAndStop(2);
+    });
+}
+
+l6Obj10::l6Obj10() {
+    addFrameScript(1, [this] {
+        if (auto* b = getChildByName("pkm").get()) {
+            b->buttonMode = true;
+            b->on(rt::EventType::Tap, this, &l6Obj10::click);
+        }
+    });
+    addFrameScript(2, [this] { offerThings(*this); });
+}
+
+void l6Obj10::click() {
+    if (currentFrame() != 1) return;
+    if (level6* l = lv()) l->gap[10] = true;
+    gotoAndStop(3);
+}
+
+int l6Pot::k() const { return engine::numberAfter(name, 1); }
+
+l6Pot::l6Pot() {
+    auto blocker = [](bool on) {
+        if (level6* l = lv()) l->show("stop_mc", on);
+    };
+    addFrameScript(2, [this, blocker] {
+        blocker(true);
+        stepAfter(300);
+    });
+    addFrameScript(3, [this] {
+        rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
+            if (level6* l = lv()) l->gap[at(20 + self->k())] = true;
+            self->gotoAndStop(4);
+        });
+    });
+    addFrameScript(4, [this, blocker] {
+        blocker(false);
+        level6* l = lv();
+        auto* t = getChildByName("hitstobj" + std::to_string(10 + k())).get();
+        if (!l || !t) return;
+        l->wireTarget(t);
+        if (l->use[at(10 + k())]) t->visible = false;
+    });
+    addFrameScript(5, [this, blocker] {
+        blocker(true);
+        stepAfter(300);
+    });
+    addFrameScript(6, [this] {
+        rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
+            if (level6* l = lv()) l->gap[at(24 + self->k())] = true;
+            self->gotoAndStop(7);
+        });
+    });
+    addFrameScript(7, [this, blocker] {
+        blocker(false);
+        offerThings(*this);
+    });
+}
+
+// ---- The painting ----
+
+l6Region::l6Region() {
+    for (int f : {2, 4, 6, 8})
+        addFrameScript(f, [this] {
+            if (level6* l = lv()) l->show("stop_mc", true);
+            stepAfter(300);
+        });
+    // The stage's paint comes back to the bar, if it still holds its slot.
+    static constexpr int paintOf[] = {0, 0, 0, 26, 0, 27, 0, 29, 0, 28};
+    for (int f : {3, 5, 7, 9})
+        addFrameScript(f, [f] {
+            level6* l = lv();
+            if (!l) return;
+            l->show("stop_mc", false);
+            const int p = paintOf[f];
+            if (l->holdsSlot(p))
+                if (engine::Icon* i = l->stobj(p)) i->visible = true;
+        });
+}
+
+// ---- Icons ----
+
+l6Icon10::l6Icon10() {
+    addFrameScript(2, [this] {
+        level6* l = lv();
+        for (const auto& c : children())
+            if (c->name.rfind("thing", 0) == 0) {
+                c->mouseEnabled = false;
+                int n = engine::numberAfter(c->name, 5);
+                if (l && n > 0 && n < static_cast<int>(l->th.size()) && l->th[at(n)]) c->visible = false;
+            }
+    });
+    addFrameScript(3, [this] { gotoAndStop(2); });
+}
+
+l6IconPot::l6IconPot() {
+    addFrameScript(7, [this] {
+        level6* l = lv();
+        auto* paint = getChildByName("paint").get();
+        if (l && paint && l->th[at(25 + engine::numberAfter(name, 1))]) paint->visible = false;
+    });
+    addFrameScript(8, [this] { gotoAndStop(7); });
+}
+
+void registerClips(rt::ClassRegistry& classes) {
+    classes.add<l6Picture>("l6Picture");
+    classes.add<l6Tab>("l6Tab", {{"view", rt::PropType::Text}});
+    classes.add<l6Table>("l6Table");
+    classes.add<l6Door>("l6Door");
+    classes.add<l6Panel>("l6Panel");
+    classes.add<l6Panel4>("l6Panel4");
+    classes.add<l6Lid>("l6Lid");
+    classes.add<l6Opener>("l6Opener",
+                          {{"button", rt::PropType::Text}, {"flag", rt::PropType::Integer}, {"icon", rt::PropType::Integer}});
+    classes.add<l6Obj2>("l6Obj2");
+    classes.add<l6Obj10>("l6Obj10");
+    classes.add<l6Pot>("l6Pot");
+    classes.add<l6Region>("l6Region");
+    classes.add<l6Icon10>("l6Icon10");
+    classes.add<l6IconPot>("l6IconPot");
+    classes.add<l6PressBtn>("l6PressBtn");
+    classes.add<art1>("art1");
+    classes.add<art2>("art2");
+    classes.add<art3>("art3");
+    classes.add<art5>("art5");
+    classes.add<art6>("art6");
+    classes.add<art7>("art7");
+    classes.add<art4>("art4");
+}
+
+}  // namespace l6

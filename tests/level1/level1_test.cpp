@@ -1,0 +1,358 @@
+// Level 1's bar, panels and exit where timers and panels meet.
+#include "level1/Level1Fixture.h"
+#include "levels/level1/Clips.h"
+
+namespace {
+
+// ---- A lock's result spending the item whose panel is open ----
+
+struct SpendCase {
+    const char* name;
+    const char* lockView;
+    std::string presses;  // tiles of the lock, solving it
+    int gate;
+    int item;        // the item the result spends
+    int panel;       // its panel
+    bool selectOther;  // another item chosen in the open panel meanwhile
+};
+
+void PrintTo(const SpendCase& c, std::ostream* os) { *os << c.name; }
+
+const SpendCase kSpends[] = {
+    {"g result with the palette open", "dzoom1", "g1g2g2g2g4g4", 9, 2, 4, false},
+    {"q result with the paper open", "dzoom4", "q1q1q3q3q3q4", 4, 8, 2, false},
+    {"g result with the palette open and the brush chosen", "dzoom1", "g1g2g2g2g4g4", 9, 2, 4, true},
+};
+
+struct ResultInOpenPanel : Level1, ::testing::WithParamInterface<SpendCase> {};
+
+TEST_P(ResultInOpenPanel, TheItemStaysSpentAndTheBarTidy) {
+    const SpendCase& c = GetParam();
+    for (int n : {5, c.item, 18, 21}) give(n);
+    lv->h[static_cast<std::size_t>(c.gate)] = true;
+    lv->gotoAndStop(c.lockView);
+    for (std::size_t i = 0; i < c.presses.size(); i += 2) press(c.presses.substr(i, 2));
+    // Within the 500 ms the player opens the item's panel from the bar.
+    press(lv->stobj(c.item));
+    ASSERT_TRUE(lv->panelvar1);
+    ASSERT_EQ(lv->dummy.get(), lv->stobj(c.item));
+    if (c.selectOther) press(lv->stobj(18));
+    rt.scheduler.advance(500);
+    EXPECT_FALSE(lv->holdsSlot(c.item));
+    EXPECT_FALSE(lv->stobj(c.item)->visible);
+    // The spent item is no longer the selection; another choice stands.
+    if (c.selectOther) EXPECT_EQ(lv->dummy.get(), lv->stobj(18));
+    else EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_EQ(bar(), (std::vector<int>{5, 18, 21}));
+    // A target pressed in the panel, and its close: the item stays gone.
+    press("panel" + std::to_string(c.panel) + "_mc.close" + std::to_string(c.panel) + "_mc");
+    EXPECT_FALSE(lv->panelvar1);
+    EXPECT_FALSE(lv->stobj(c.item)->visible);
+    EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_EQ(bar(), (std::vector<int>{5, 18, 21}));
+    expectTidyBar();
+    for (int k = 1; k <= 30; ++k) EXPECT_NE(lv->pos(k)->objectId, c.item) << "slot " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, ResultInOpenPanel, ::testing::ValuesIn(kSpends), caseName<SpendCase>);
+
+// ---- A spending close, and removals within its 100 ms ----
+
+struct CloseCase {
+    const char* name;
+    int secondAt;               // ms after the close; < 0: none
+    int second;                 // the item a rule uses up then
+    std::vector<int> expected;  // the bar 100 ms after the close
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+const CloseCase kCloses[] = {
+    {"alone", -1, 0, {5, 8, 13, 7}},
+    {"a removal behind it at 50 ms", 50, 8, {5, 13, 7}},
+    {"a removal before it at 50 ms", 50, 5, {8, 13, 7}},
+    {"a removal as it ends", 100, 13, {5, 8, 7}},
+};
+
+struct SpendingClose : Level1, ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(SpendingClose, EveryGapClosesAfter100ms) {
+    const CloseCase& c = GetParam();
+    for (int n : {5, 1, 6, 8, 13}) give(n);
+    press(lv->stobj(1));  // the bottle's panel: the corkscrew, the key, then its close
+    lv->gotoAndStop("zoom4");
+    press(lv->stobj(6));
+    press("panel1_mc.glass.gshit10");
+    rt.scheduler.advance(300);
+    press("panel1_mc.glass.thing7");
+    press("panel1_mc.close1_mc");
+    EXPECT_FALSE(lv->stobj(1)->visible);
+    if (c.secondAt >= 0) {
+        rt.scheduler.advance(c.secondAt);
+        lv->useUp(c.second);
+        rt.scheduler.advance(100 - c.secondAt);
+    } else {
+        rt.scheduler.advance(100);
+    }
+    EXPECT_EQ(bar(), c.expected);
+    EXPECT_FALSE(lv->holdsSlot(1));
+    expectTidyBar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, SpendingClose, ::testing::ValuesIn(kCloses), caseName<CloseCase>);
+
+TEST_F(Level1, APanelKeepsItsItemSelectedAndAnotherIconOnlySelects) {
+    give(1);
+    give(8);
+    press(lv->stobj(1));
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(1));
+    EXPECT_FALSE(lv->pos(1)->filters.empty());  // the slot glows under the hidden icon
+    EXPECT_EQ(lv->pos(1)->free, 1);
+    press(lv->stobj(8));
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(8));
+    EXPECT_EQ(lv->panel(2)->y, 982.3);  // item 8's panel stays parked
+    press("panel1_mc.close1_mc");
+    EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_TRUE(lv->stobj(1)->visible);
+    EXPECT_TRUE(lv->pos(1)->filters.empty());
+}
+
+TEST_F(Level1, AClipTakenAfterTheClipsWereUsedAddsNothing) {
+    give(3);
+    lv->t[2] = true;
+    lv->gotoAndStop("zoom8");
+    press("clipbox.clip1");
+    lv->gotoAndStop("zoom4");
+    press(lv->stobj(4));
+    press("seet.drawhit");
+    EXPECT_TRUE(lv->h[1]);
+    lv->gotoAndStop("zoom8");
+    EXPECT_FALSE(find("clipbox.clip1")->visible);
+    press("clipbox.clip2");
+    EXPECT_EQ(lv->gcout, 2);
+    EXPECT_EQ(bar(), std::vector<int>{3});
+    EXPECT_FALSE(lv->stobj(4)->visible);
+}
+
+TEST_F(Level1, TheSeatPeeksWithoutTheClipsAndFallsBack) {
+    lv->gotoAndStop("zoom4");
+    press("seet.drawhit");
+    EXPECT_EQ(lv->clipAt("seet")->currentFrame(), 2);
+    rt.scheduler.advance(200);
+    EXPECT_EQ(lv->clipAt("seet")->currentFrame(), 1);
+    rt.scheduler.advance(1000);  // a resting frame stays
+    EXPECT_EQ(lv->clipAt("seet")->currentFrame(), 1);
+}
+
+TEST_F(Level1, ThePencilDrawersCopiesShowPlacedPencilsWhileShut) {
+    lv->h[6] = lv->h[7] = true;  // slots 1 and 4
+    lv->gotoAndStop("zoom3");
+    EXPECT_EQ(lv->clipAt("pdrawer")->currentFrame(), 1);
+    EXPECT_EQ(lv->clipAt("pdrawer.pencil1")->currentFrame(), 4);
+    EXPECT_EQ(lv->clipAt("pdrawer.pencil2")->currentFrame(), 1);
+    EXPECT_EQ(lv->clipAt("pdrawer.pencil4")->currentFrame(), 4);
+    EXPECT_FALSE(lv->clipAt("pdrawer.pencil1")->hasListener(rt::EventType::Press));
+}
+
+TEST_F(Level1, TheLastPencilsJumpIsLostWhenTheLevelIsLeft) {
+    lv->t[10] = true;
+    lv->h[5] = lv->h[6] = lv->h[7] = true;
+    give(12);
+    give(17);
+    lv->gotoAndStop("dzoom3");
+    press(lv->stobj(12));
+    press("pencil2.pehit2");
+    EXPECT_FALSE(lv->holdsSlot(17));
+    shell.left = true;
+    rt.scheduler.advance(700);
+    EXPECT_FALSE(lv->t[5]);
+    EXPECT_EQ(shell.count("interAdFun"), 0);
+}
+
+// ---- The exit ----
+
+struct ExitCase {
+    const char* name;
+    const char* leaveFor;  // a view shown during the hand-off ("" none)
+    bool comeBack;         // and "zoom7" shown again
+    bool levelLeft;        // the main timeline leaves the level at 300 ms
+    int scores, ends;      // scoreFunc and end-screen calls
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+const ExitCase kExits[] = {
+    {"stays by the door", "", false, false, 1, 1},
+    {"leaves for the scales", "door1", false, false, 1, 1},
+    {"leaves and comes back", "zoom5", true, false, 1, 1},
+    {"the level left", "", false, true, 0, 0},
+};
+
+struct Exit : Level1, ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(Exit, TheHandOffRunsOnceToItsEnd) {
+    const ExitCase& c = GetParam();
+    for (int k = 10; k <= 13; ++k) lv->h[static_cast<std::size_t>(k)] = true;
+    lv->gotoAndStop("door2");
+    press("door.doorrr.hit");
+    EXPECT_TRUE(lv->t[9]);
+    EXPECT_EQ(lv->currentLabel(), "zoom7");
+    EXPECT_EQ(lv->clipAt("exitdoor")->currentFrame(), 6);
+    rt.scheduler.advance(300);
+    if (*c.leaveFor) lv->gotoAndStop(c.leaveFor);
+    if (c.comeBack) lv->gotoAndStop("zoom7");
+    if (c.levelLeft) shell.left = true;
+    rt.scheduler.advance(3000);
+    EXPECT_EQ(shell.count("scoreFunc 1"), c.scores);
+    EXPECT_EQ(shell.count("goto escapepage"), c.ends);
+    EXPECT_EQ(shell.count("incFunc"), c.scores);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, Exit, ::testing::ValuesIn(kExits), caseName<ExitCase>);
+
+TEST_F(Level1, TheExitClipsOwnLeafLeavesAtOnce) {
+    for (int k = 10; k <= 13; ++k) lv->h[static_cast<std::size_t>(k)] = true;
+    lv->gotoAndStop("zoom7");
+    EXPECT_EQ(lv->clipAt("exitdoor.doorrr")->currentFrame(), 2);
+    EXPECT_EQ(lv->clipAt("exitdoor")->currentFrame(), 1);  // open, waiting
+    press("exitdoor.doorrr.hit");
+    EXPECT_TRUE(lv->t[9]);
+    EXPECT_EQ(lv->clipAt("exitdoor")->currentFrame(), 6);
+    EXPECT_FALSE(lv->kid("back_btn")->visible);
+    rt.scheduler.advance(1500);
+    EXPECT_EQ(shell.count("goto escapepage"), 1);
+}
+
+TEST_F(Level1, AShutDoorOffersNothing) {
+    lv->h[10] = lv->h[11] = lv->h[12] = true;
+    lv->gotoAndStop("door2");
+    EXPECT_EQ(lv->clipAt("door.doorrr")->currentFrame(), 1);
+    EXPECT_EQ(find("door.doorrr.hit"), nullptr);
+    lv->gotoAndStop("zoom7");
+    EXPECT_EQ(lv->clipAt("exitdoor.doorrr")->currentFrame(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Level1, TheOverviewsDrawersFollowTheirLocksAndTakeNoPresses) {
+    lv->t[4] = lv->t[7] = true;
+    lv->gotoAndStop("zoom5");
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), "bg");
+    int open = 0, shut = 0;
+    for (const auto& k : lv->children()) {
+        auto* far = dynamic_cast<l1::FarDrawer*>(k.get());
+        if (!far) continue;
+        (far->currentFrame() == 2 ? open : shut)++;
+        EXPECT_FALSE(far->hasListener(rt::EventType::Press));
+    }
+    EXPECT_EQ(open, 2);
+    EXPECT_EQ(shut, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A clip rebuilt from the flags rests on its frame however long the view shows.
+struct RestCase {
+    const char* name;
+    const char* view;
+    const char* clip;
+    int flag;  // the h flag that finishes it
+    int frame;
+};
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+
+const RestCase kRests[] = {
+    {"the bench, open", "zoom4", "seet", 2, 4},
+    {"the cat, moved aside", "zoom5", "chat", 3, 3},
+    {"a pencil, placed", "dzoom3", "pencil2", 8, 4},
+    {"the bench, shut", "zoom4", "seet", 0, 1},
+    {"the cat, waiting", "zoom5", "chat", 0, 1},
+    {"a slot, empty", "dzoom3", "pencil3", 0, 1},
+};
+
+struct RestingFrames : Level1, ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestingFrames, StayPut) {
+    const RestCase& c = GetParam();
+    if (c.flag) lv->h[static_cast<std::size_t>(c.flag)] = lv->h[1] = true;
+    lv->gotoAndStop(c.view);
+    EXPECT_EQ(lv->clipAt(c.clip)->currentFrame(), c.frame);
+    rt.scheduler.advance(3000);
+    EXPECT_EQ(lv->clipAt(c.clip)->currentFrame(), c.frame);
+    EXPECT_FALSE(lv->clipAt(c.clip)->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, RestingFrames, ::testing::ValuesIn(kRests), caseName<RestCase>);
+
+TEST_F(Level1, ThePaletteRestsBetweenDabsAndAtTheEnd) {
+    give(2);
+    give(18);
+    press(lv->stobj(2));
+    for (int use = 1; use <= 4; ++use) {
+        press(lv->stobj(18));
+        press("panel4_mc.palet.p" + std::to_string(use) + "hit14");
+        rt.scheduler.advance(599);
+        EXPECT_EQ(lv->clipAt("panel4_mc.palet")->currentFrame(), 3 * use) << "use " << use;
+        rt.scheduler.advance(2000);
+        EXPECT_EQ(lv->clipAt("panel4_mc.palet")->currentFrame(), 3 * use + 1) << "use " << use;
+        EXPECT_EQ(lv->stobj(18)->visible, use < 4) << "use " << use;
+    }
+    EXPECT_TRUE(lv->h[9]);
+    EXPECT_FALSE(lv->holdsSlot(18));
+}
+
+}  // namespace
+
+namespace {
+
+// An item on a target takes effect only in its view, on its target, with its flag.
+struct UseCase {
+    const char* name;
+    const char* view;
+    int item;
+    const char* target;
+    bool roll;   // t10: the scroll opened
+    bool takes;  // the item is used up
+};
+
+void PrintTo(const UseCase& c, std::ostream* os) { *os << c.name; }
+
+const UseCase kUses[] = {
+    {"red pencil before the scroll is read", "dzoom3", 10, "pencil1.pehit1", false, false},
+    {"red pencil after the scroll", "dzoom3", 10, "pencil1.pehit1", true, true},
+    {"red pencil in the yellow slot", "dzoom3", 10, "pencil2.pehit2", true, false},
+    {"green pencil in its slot", "dzoom3", 11, "pencil4.pehit4", true, true},
+    {"cube on the ball's scale", "door1", 21, "scales.scale2", false, false},
+    {"cube on its scale", "door1", 21, "scales.scale1", false, true},
+    {"bell on its scale", "door1", 19, "scales.scale4", false, true},
+    {"key on the bench before the clips", "zoom4", 7, "seet.drawhit", false, false},
+    {"fish on the cat", "zoom5", 13, "chat.padhit", false, true},
+    {"clips on the cat", "zoom5", 4, "chat.padhit", false, false},
+};
+
+struct UseRules : Level1, ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(UseRules, TakeEffectOnlyWhereTheyBelong) {
+    const UseCase& c = GetParam();
+    give(5);
+    give(c.item);
+    lv->t[10] = c.roll;
+    lv->gotoAndStop(c.view);
+    press(lv->stobj(c.item));
+    press(c.target);
+    EXPECT_EQ(lv->holdsSlot(c.item), !c.takes);
+    EXPECT_EQ(lv->stobj(c.item)->visible, !c.takes);
+    EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_TRUE(lv->stobj(c.item)->filters.empty());
+    expectTidyBar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, UseRules, ::testing::ValuesIn(kUses), caseName<UseCase>);
+
+}  // namespace

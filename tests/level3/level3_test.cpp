@@ -1,0 +1,224 @@
+// Level 3's widgets and rules on the level's own content: sol1's two stages, the
+// row-lighting board, item 11 on a door target that is not the door.
+#include <gtest/gtest.h>
+
+#include "engine/FakeShell.h"
+#include "levels/Levels.h"
+#include "levels/level3/Clips.h"
+#include "levels/level3/level3.h"
+#include "runtime/DataDir.h"
+#include "runtime/FakeServices.h"
+#include "runtime/Runtime.h"
+#include "shell/Shell.h"
+
+namespace {
+
+struct Level3 : ::testing::Test {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    FakeShell shell;
+    std::shared_ptr<level3> lv;
+
+    Level3() {
+        rt.services = fakes.bundle();
+        shell::registerClasses(rt.classes);
+        engine::registerClasses(rt.classes);
+        level3::registerClasses(rt.classes);
+        levels::mountContent(rt.library, rt::dataDir() / "content");
+        lv = std::dynamic_pointer_cast<level3>(rt.start("level3"));
+        shell.level = lv.get();
+        rt.scheduler.advance(20);
+    }
+    void press(rt::DisplayObject* o) {
+        ASSERT_TRUE(o);
+        auto b = o->stageBounds();
+        rt.stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        rt.stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        rt.scheduler.runDue();
+    }
+    void give(int item) {
+        lv->th[static_cast<std::size_t>(item)] = true;
+        lv->addstorage(lv->stobj(item), item);
+        lv->move_inv();
+    }
+    // Arrives at `view` and lets its widget arm.
+    void at(const std::string& view) {
+        lv->gotoAndStop("zoom7");  // away first: the view's widget is built afresh
+        lv->gotoAndStop(view);
+        rt.scheduler.advance(100);
+    }
+};
+
+// ---- sol1 ----
+struct Sol1 : Level3 {
+    rt::Clip* dial(int k) { return lv->clipAt("sol1.s" + std::to_string(k)); }
+    rt::Clip* wheel(int k) { return lv->clipAt("sol1.s" + std::to_string(k) + ".s"); }
+    void presses(int k, int n) {
+        for (int i = 0; i < n; ++i) press(dial(k));
+    }
+    sol1* lock() { return dynamic_cast<sol1*>(lv->clipAt("sol1")); }
+    void outerAnswer() {  // 2 1 3 from the rest frames
+        presses(1, 1);
+        presses(3, 2);
+    }
+};
+
+TEST_F(Sol1, TheOuterAnswerSwitchesOnlyOnceZoom1WasSeen) {
+    struct Case {
+        bool seen;
+        bool inner;
+    };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        lv->open[12] = c.seen;
+        at("zoom3");  // a fresh lock
+        outerAnswer();
+        EXPECT_EQ(lock()->okvar(), c.inner) << "seen " << c.seen;
+        EXPECT_EQ(dial(3)->currentFrame(), 3);
+        EXPECT_EQ(wheel(3)->currentFrame(), 1);  // the switching press steps no wheel
+        press(dial(3));
+        // Unseen: the outer dial goes on; seen: its wheel leaves its rest frame.
+        EXPECT_EQ(dial(3)->currentFrame(), c.inner ? 3 : 1);
+        EXPECT_EQ(wheel(3)->currentFrame(), c.inner ? 2 : 1);
+    }
+}
+
+TEST_F(Sol1, WheelsRunTwoToElevenAndWrapToTwoThenSolve) {
+    lv->open[12] = true;
+    at("zoom3");
+    outerAnswer();
+    const int steps[] = {1, 9, 10, 11};  // wheel 1 from rest: 2, 10, 11, then 2 again
+    const int frames[] = {2, 10, 11, 2};
+    int done = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        presses(1, steps[i] - done);
+        done = steps[i];
+        EXPECT_EQ(wheel(1)->currentFrame(), frames[i]) << "after " << done << " presses";
+        EXPECT_EQ(wheel(2)->currentFrame(), 1);  // never another dial's wheel
+    }
+    presses(1, 2);  // 2 -> 4
+    presses(2, 5);  // 1 -> 6
+    presses(3, 4);  // 1 -> 5
+    EXPECT_TRUE(lock()->solved());
+    EXPECT_TRUE(lv->kid("panel_stop_mc")->visible);
+    EXPECT_EQ(shell.count("interAdFun"), 0);  // with the effect, not at the press
+    rt.scheduler.advance(300);
+    EXPECT_TRUE(lv->open[1]);
+    EXPECT_EQ(lv->currentLabel(), "zoom2");
+    EXPECT_FALSE(lv->kid("panel_stop_mc")->visible);
+    EXPECT_EQ(shell.count("interAdFun"), 1);
+}
+
+// ---- the board ----
+struct Board : Level3 {
+    Board() { at("zoom53"); }
+    sol4* board() { return dynamic_cast<sol4*>(lv->clipAt("sol4")); }
+    void tap(int k) { press(board()->tile(k)); }
+    int lit(int row) {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i) n += board()->tile(row * 5 + i)->currentFrame() == 2;
+        return n;
+    }
+};
+
+TEST_F(Board, RowsPutOutAndRelitAsTheyShould) {
+    struct Case {
+        const char* what;
+        std::vector<int> tiles;  // pressed in turn, no time between
+        double after;            // then this long
+        std::array<int, 4> counts, lit;
+    };
+    const Case cases[] = {
+        {"the first press puts nothing out", {1}, 200, {1, 0, 0, 0}, {1, 0, 0, 0}},
+        {"alternating rows never fill either", {1, 6, 2, 7, 3, 8, 4, 9, 5, 10}, 200, {0, 1, 0, 0}, {0, 1, 0, 0}},
+        {"a row filled is left alone", {1, 2, 3, 4, 5, 6}, 200, {5, 1, 0, 0}, {5, 1, 0, 0}},
+        // Put out by 6, pressed again within 100 ms: the counted tile stays lit.
+        {"a tile relit before the put-out shows stays lit", {1, 2, 6, 1}, 200, {1, 0, 0, 0}, {1, 0, 0, 0}},
+        {"a row put out still shows lit for 100 ms", {1, 2, 6}, 50, {0, 1, 0, 0}, {2, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        at("zoom53");  // a fresh board
+        for (int k : c.tiles) tap(k);
+        rt.scheduler.advance(c.after);
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(board()->count(r), c.counts[static_cast<std::size_t>(r)]) << c.what << ", row " << r + 1;
+            EXPECT_EQ(lit(r), c.lit[static_cast<std::size_t>(r)]) << c.what << ", row " << r + 1;
+        }
+    }
+}
+
+TEST_F(Board, TwentyPressesRowByRowSolveOnce) {
+    tap(1);
+    rt.scheduler.advance(0);
+    for (int k = 2; k <= 20; ++k) tap(k);
+    tap(20);
+    EXPECT_TRUE(board()->solved());
+    EXPECT_TRUE(lv->kid("panel_stop_mc")->visible);
+    rt.scheduler.advance(500);
+    EXPECT_TRUE(lv->open[4]);
+    EXPECT_EQ(lv->currentLabel(), "zoom4");
+    EXPECT_EQ(shell.count("interAdFun"), 1);
+}
+
+TEST_F(Board, PressesBeforeArmingDoNothing) {
+    lv->gotoAndStop("bg1");
+    lv->gotoAndStop("zoom53");
+    tap(1);
+    EXPECT_EQ(board()->count(0), 0);
+    rt.scheduler.advance(100);
+    tap(1);
+    EXPECT_EQ(board()->count(0), 1);
+}
+
+// ---- item 11 ----
+TEST_F(Level3, ItemElevenFitsOnlyTheDoorThatSteps) {
+    struct Case {
+        const char* view;
+        const char* target;
+        bool used;
+    };
+    const Case cases[] = {{"zoom52", "exit.hitstobj9", false}, {"zoom55", "place4.hitstobj9", true}};
+    give(11);
+    for (const Case& c : cases) {
+        lv->gotoAndStop(c.view);
+        rt.scheduler.runDue();
+        press(lv->stobj(11));
+        press(lv->clipAt(c.target));
+        EXPECT_EQ(lv->use[9], c.used) << c.view;
+        EXPECT_EQ(lv->holdsSlot(11), !c.used) << c.view;
+        EXPECT_EQ(lv->kid("back_btn")->visible, !c.used) << c.view;
+    }
+    EXPECT_EQ(lv->clipAt("place4")->currentFrame(), 2);
+}
+
+// ---- the spots and the cup ----
+TEST_F(Level3, TheFifthSpotLeavesTheSpentDropperOutOfTheBar) {
+    give(1);
+    give(2);
+    give(3);
+    for (int m = 10; m <= 14; ++m) lv->use[static_cast<std::size_t>(m)] = true;
+    lv->stobj(3)->getChildByName("obj3")->asClip()->gotoAndStop(2);
+    press(lv->stobj(2));
+    rt.scheduler.advance(520);
+    press(lv->stobj(3));
+    press(lv->clipAt("panel2_mc.hitstobj15"));
+    EXPECT_TRUE(lv->fr[1]);
+    EXPECT_FALSE(lv->holdsSlot(3));
+    EXPECT_FALSE(lv->holdsSlot(1));
+    EXPECT_EQ(shell.count("interAdFun"), 1);
+    rt.scheduler.advance(900);
+    EXPECT_EQ(lv->clipAt("panel2_mc.glass.p5")->currentFrame(), 5);
+    EXPECT_FALSE(lv->stobj(3)->visible);
+    EXPECT_TRUE(lv->clipAt("panel2_mc.glass.clue")->visible);
+}
+
+TEST_F(Level3, EveryViewWithTheCupOpensBothCompartments) {
+    lv->open[1] = lv->open[2] = true;
+    for (const char* v : {"zoom2", "zoom5", "zoom12", "zoom17", "zoom54", "bg1"}) {
+        lv->gotoAndStop(v);
+        rt.scheduler.runDue();
+        EXPECT_EQ(lv->clipAt("cup.cu1")->currentFrame(), 2) << v;
+        EXPECT_EQ(lv->clipAt("cup.cu3")->currentFrame(), 2) << v;
+    }
+}
+
+}  // namespace
