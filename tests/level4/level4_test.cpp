@@ -3,6 +3,8 @@
 // awards and the holes' check.
 #include <gtest/gtest.h>
 
+#include "ShippedLevel.h"
+
 #include "engine/FakeShell.h"
 #include "levels/Levels.h"
 #include "levels/level4/Clips.h"
@@ -15,22 +17,8 @@
 
 namespace {
 
-struct Level4 : ::testing::Test {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<level4> lv;
-
-    Level4() {
-        rt.services = fakes.bundle();
-        shell::registerClasses(rt.classes);
-        engine::registerClasses(rt.classes);
-        level4::registerClasses(rt.classes);
-        levels::mountContent(rt.library, rt::dataDir() / "content");
-        lv = std::dynamic_pointer_cast<level4>(rt.start("level4"));
-        shell.level = lv.get();
-        rt.scheduler.advance(20);
-    }
+struct Level4 : ShippedLevel<level4> {
+    Level4() : ShippedLevel("level4") {}
     void at(double x, double y) {
         rt.stage->pointerMove(x, y);
         rt.stage->pointerDown(x, y);
@@ -56,11 +44,6 @@ struct Level4 : ::testing::Test {
         rt.scheduler.runDue();
     }
     void wait(double ms) { rt.scheduler.advance(ms); }
-    void give(int item) {
-        lv->th[static_cast<std::size_t>(item)] = true;
-        lv->addstorage(lv->stobj(item), item);
-        lv->move_inv();
-    }
     rt::Clip* clip(const std::string& path) { return lv->clipAt(path); }
     void pressTimes(const std::string& path, int n) {
         for (int i = 0; i < n; ++i) press(clip(path));
