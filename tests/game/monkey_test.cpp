@@ -131,3 +131,48 @@ TEST_P(Monkeys, RandomPlayInLevel6NeverBreaksTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),
                          [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
+
+// Random play inside level 4, the largest room: back into it whenever the stream
+// leaves it for the level select.
+namespace {
+rt::DisplayObject* childAt(rt::DisplayObject* from, const std::string& path) {
+    std::size_t start = 0;
+    while (from && start <= path.size()) {
+        std::size_t dot = path.find('.', start);
+        auto* c = from->asContainer();
+        from = c ? c->getChildByName(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start)).get() : nullptr;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return from;
+}
+void pressAt(Monkey& m, const std::string& path) {
+    auto* o = childAt(m.rt.mainTimeline().get(), path);
+    if (!o) return;
+    rt::Rect b = tool::visibleStageBounds(*o);
+    if (b.empty()) return;
+    m.rt.stage->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    m.rt.stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    m.rt.scheduler.runDue();
+}
+}  // namespace
+
+TEST_P(Monkeys, RandomPlayInLevel4NeverBreaksTheGame) {
+    const unsigned seed = GetParam();
+    auto m = std::make_unique<Monkey>(seed + 400u);
+    m->rt.scheduler.advance(1200);
+    int entered = 0;
+    for (int i = 0; i < 2500; ++i) {
+        if (m->fakes.device.exited) m = std::make_unique<Monkey>(seed * 104729u + static_cast<unsigned>(i));
+        const std::string label = m->rt.mainTimeline()->currentLabel();
+        if (label == "playPage") pressAt(*m, "play_btn");
+        if (label == "levelpage") {
+            pressAt(*m, "coml.comlevel.levl4");
+            entered += m->rt.mainTimeline()->currentLabel() == "addlevel";
+        }
+        m->step();
+        ASSERT_TRUE(m->rt.mainTimeline()) << "step " << i;
+        m->fakes.log.take();
+    }
+    EXPECT_GT(entered, 0);
+}

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "ShippedLevel.h"
+
 #include "engine/FakeShell.h"
 #include "levels/Levels.h"
 #include "levels/level1/level1.h"
@@ -23,28 +25,10 @@ struct Level1Shell : FakeShell {
     }
 };
 
-struct Level1 : ::testing::Test {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    Level1Shell shell;
-    std::shared_ptr<level1> lv;
-
-    Level1() {
-        rt.services = fakes.bundle();
-        shell::registerClasses(rt.classes);
-        engine::registerClasses(rt.classes);
-        level1::registerClasses(rt.classes);
-        levels::mountContent(rt.library, rt::dataDir() / "content");
-        lv = std::dynamic_pointer_cast<level1>(rt.start("level1"));
-        rt.scheduler.advance(20);  // on from the empty first frame to "bg"
-    }
-    void press(rt::DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        auto b = o->stageBounds();
-        rt.stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-        rt.stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-        rt.scheduler.runDue();
-    }
+struct Level1 : ShippedLevel<level1, Level1Shell> {
+    // The start of play also takes the level on from its empty first frame to "bg".
+    Level1() : ShippedLevel("level1") {}
+    using ShippedLevel::press;
     void press(const std::string& path) { press(find(path)); }
     rt::DisplayObject* find(const std::string& path) {
         auto dot = path.rfind('.');

@@ -2,6 +2,8 @@
 // row-lighting board, item 11 on a door target that is not the door.
 #include <gtest/gtest.h>
 
+#include "ShippedLevel.h"
+
 #include "engine/FakeShell.h"
 #include "levels/Levels.h"
 #include "levels/level3/Clips.h"
@@ -13,34 +15,8 @@
 
 namespace {
 
-struct Level3 : ::testing::Test {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<level3> lv;
-
-    Level3() {
-        rt.services = fakes.bundle();
-        shell::registerClasses(rt.classes);
-        engine::registerClasses(rt.classes);
-        level3::registerClasses(rt.classes);
-        levels::mountContent(rt.library, rt::dataDir() / "content");
-        lv = std::dynamic_pointer_cast<level3>(rt.start("level3"));
-        shell.level = lv.get();
-        rt.scheduler.advance(20);
-    }
-    void press(rt::DisplayObject* o) {
-        ASSERT_TRUE(o);
-        auto b = o->stageBounds();
-        rt.stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-        rt.stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-        rt.scheduler.runDue();
-    }
-    void give(int item) {
-        lv->th[static_cast<std::size_t>(item)] = true;
-        lv->addstorage(lv->stobj(item), item);
-        lv->move_inv();
-    }
+struct Level3 : ShippedLevel<level3> {
+    Level3() : ShippedLevel("level3") {}
     // Arrives at `view` and lets its widget arm.
     void at(const std::string& view) {
         lv->gotoAndStop("zoom7");  // away first: the view's widget is built afresh

@@ -3,6 +3,8 @@
 // the screws and the dial locks left within their delay.
 #include <gtest/gtest.h>
 
+#include "ShippedLevel.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,35 +19,10 @@
 
 namespace {
 
-struct Level5 : ::testing::Test {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    FakeShell shell;
-    std::shared_ptr<level5> lv;
-
-    Level5() {
-        rt.services = fakes.bundle();
-        shell::registerClasses(rt.classes);
-        engine::registerClasses(rt.classes);
-        level5::registerClasses(rt.classes);
-        levels::mountContent(rt.library, rt::dataDir() / "content");
-        lv = std::dynamic_pointer_cast<level5>(rt.start("level5"));
-        shell.level = lv.get();
-        rt.scheduler.advance(20);
-    }
-    void press(rt::DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        auto b = o->stageBounds();
-        rt.stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-        rt.stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-        rt.scheduler.runDue();
-    }
+struct Level5 : ShippedLevel<level5> {
+    Level5() : ShippedLevel("level5") {}
+    using ShippedLevel::press;
     void press(const std::string& path) { press(lv->clipAt(path) ? lv->clipAt(path) : lv->kid(path)); }
-    void give(int item) {
-        lv->th[static_cast<std::size_t>(item)] = true;
-        lv->addstorage(lv->stobj(item), item);
-        lv->move_inv();
-    }
     void use(int item, const std::string& target) {
         press(lv->stobj(item));
         press(target);

@@ -1,0 +1,315 @@
+// Level 7's rules, locks and puzzles on the shipped content, each from a fresh
+// level picked in the level select.
+#include <string>
+#include <vector>
+
+#include "Level7Fixture.h"
+
+namespace {
+
+std::string battery(Level7Fixture& f) {
+    auto* t = dynamic_cast<rt::TextField*>(f.at("storagedevice.stobj2.battery_txt"));
+    return t ? t->text : "?";
+}
+
+void openSlot(Level7Fixture& f, int panel) {
+    const std::string obj = "panel" + std::to_string(panel) + ".obj" + std::to_string(panel);
+    f.clip(obj)->gotoAndStop(3);
+    f.wait(10);
+}
+
+}  // namespace
+
+using CountedItem = Level7Fixture;
+
+TEST_F(CountedItem, PiecesCountUpInOneSlotAndUnitsCountDown) {
+    // 1, 2, 3 while the pieces come in, whatever is picked up between them.
+    const std::vector<std::pair<std::string, std::string>> pieces = {
+        {"baseImage.thingss2", "1"}, {"baseImage.thingss3", "2"}, {"baseImage.thingss4", "3"}};
+    for (const auto& [piece, text] : pieces) {
+        fire(piece);
+        if (text == "1") give(8);
+        EXPECT_EQ(battery(*this), text);
+        EXPECT_EQ(lv().stobj(2)->refid, 1) << "the icon stays in its first slot";
+    }
+    EXPECT_TRUE(lv().gvarr);
+    EXPECT_TRUE(lv().k[2] && lv().k[3] && lv().k[4]);
+    // 2, 1, 0 as units are spent, one a slot.
+    const std::vector<std::tuple<int, int, std::string>> units = {{1, 9, "2"}, {27, 10, "1"}, {28, 11, "0"}};
+    for (const auto& [panel, slot, text] : units) {
+        openSlot(*this, panel);
+        const std::string target =
+            "panel" + std::to_string(panel) + ".obj" + std::to_string(panel) + ".hitstobj" + std::to_string(slot);
+        use(2, target);
+        EXPECT_EQ(battery(*this), text);
+        EXPECT_EQ(clip("panel" + std::to_string(panel) + ".obj" + std::to_string(panel))->currentFrame(), 4);
+        if (text != "0") {
+            // A second unit on the same slot does nothing.
+            clip("panel" + std::to_string(panel) + ".obj" + std::to_string(panel))->gotoAndStop(3);
+            use(2, target);
+            EXPECT_EQ(battery(*this), text);
+            wait(400);
+            EXPECT_TRUE(lv().stobj(2)->visible);
+        }
+    }
+    // Another icon pressed before the check: item 2 goes all the same, by its number.
+    fire("storagedevice.stobj8");
+    ASSERT_TRUE(lv().dummy);
+    EXPECT_EQ(lv().dummy->id, 8);
+    wait(350);
+    EXPECT_FALSE(lv().stobj(2)->visible);
+    EXPECT_FALSE(lv().holdsSlot(2));
+    EXPECT_TRUE(lv().holdsSlot(8));
+    EXPECT_EQ(lv().stobj(8)->refid, 1) << "the bar closed the gap";
+    EXPECT_EQ(lv().gcout, 0);
+}
+
+TEST_F(CountedItem, DoesNothingUntilAllThreePiecesAreHeld) {
+    fire("baseImage.thingss2");
+    fire("baseImage.thingss3");
+    openSlot(*this, 1);
+    use(2, "panel1.obj1.hitstobj9");
+    EXPECT_FALSE(lv().use[13]);
+    EXPECT_EQ(battery(*this), "2");
+    EXPECT_EQ(lv().dummy, nullptr) << "the selection is cleared all the same";
+}
+
+using Panels = Level7Fixture;
+
+TEST_F(Panels, BoardItemsOpenTheirPanelOnlyAfterTheirBoardUse) {
+    struct Row {
+        int item;
+        std::size_t useFlag;
+    };
+    for (Row r : {Row{1, 12}, Row{27, 16}, Row{28, 17}}) {
+        give(r.item);
+        fire("storagedevice.stobj" + std::to_string(r.item));
+        EXPECT_FALSE(lv().panelvar1) << r.item;
+        ASSERT_TRUE(lv().dummy);
+        EXPECT_EQ(lv().dummy->id, r.item) << "only selected";
+        lv().stobjfixed(false);
+        lv().use[r.useFlag] = true;
+        fire("storagedevice.stobj" + std::to_string(r.item));
+        EXPECT_TRUE(lv().panelvar1) << r.item;
+        EXPECT_EQ(lv().panelState(r.item), engine::Room::PanelState::Open);
+        fire("panel" + std::to_string(r.item) + ".close" + std::to_string(r.item), rt::EventType::Tap);
+        EXPECT_FALSE(lv().panelvar1);
+        EXPECT_TRUE(lv().stobj(r.item)->visible) << "nothing taken yet: the icon comes back";
+    }
+}
+
+TEST_F(Panels, AnyOfTheFourCardsOpensPanelSevenOnceAllAreHeld) {
+    for (int n : {7, 9, 10}) give(n);
+    fire("storagedevice.stobj9");
+    EXPECT_FALSE(lv().panelvar1);
+    lv().stobjfixed(false);
+    give(8);
+    for (int pressed : {7, 8, 9, 10}) {
+        fire("storagedevice.stobj" + std::to_string(pressed));
+        EXPECT_TRUE(lv().panelvar1) << pressed;
+        EXPECT_TRUE(lv().gap[39]);
+        for (int n = 7; n <= 10; ++n) EXPECT_FALSE(lv().stobj(n)->visible) << pressed << " hides " << n;
+        fire("panel7.close7", rt::EventType::Tap);
+        for (int n = 7; n <= 10; ++n) EXPECT_TRUE(lv().stobj(n)->visible) << pressed << " shows " << n;
+    }
+    // Removed by moon2 while the panel is open: no icon comes back.
+    fire("storagedevice.stobj7");
+    lv().open[2] = true;
+    lv().freefun2();
+    fire("panel7.close7", rt::EventType::Tap);
+    for (int n = 7; n <= 10; ++n) EXPECT_FALSE(lv().stobj(n)->visible) << n;
+}
+
+TEST_F(Panels, ClosingPanelOneAfterItsMarbleIsTakenDropsItemOneOnce) {
+    give(1);
+    give(25);
+    lv().use[12] = true;
+    fire("storagedevice.stobj1");
+    lv().gap[5] = true;
+    lv().use[13] = true;
+    give(27);
+    fire("panel1.close1", rt::EventType::Tap);
+    EXPECT_TRUE(lv().a[1]);
+    EXPECT_FALSE(lv().holdsSlot(1));
+    EXPECT_EQ(lv().stobj(25)->refid, 1);
+    EXPECT_EQ(clip("panel1.obj1")->currentFrame(), 5);
+    // A second tap on the close button of a panel already closed does nothing.
+    fire("panel1.close1", rt::EventType::Tap);
+    EXPECT_EQ(lv().stobj(25)->refid, 1);
+}
+
+using DialGates = Level7Fixture;
+
+TEST_F(DialGates, TheAnswerWaitsForTheGateSetLast) {
+    struct Row {
+        std::string lock;
+        int positions;
+        std::vector<int> answer;
+        std::function<void(level7&)> gate;
+        std::function<bool(level7&)> solved;
+        std::string box;
+    };
+    const std::vector<Row> rows = {
+        {"moon1", 4, {4, 2, 1, 3}, [](level7& l) { l.gap[1] = true; }, [](level7& l) { return l.open[1]; }, "gbox"},
+        {"moon3", 26, {1, 12, 5, 24}, [](level7& l) { l.gap[15] = true; }, [](level7& l) { return l.open[3]; }, "redbox"},
+        {"moon6", 10, {3, 8, 4, 5}, [](level7& l) { l.gap[2] = true; }, [](level7& l) { return l.open[6]; }, "wallbox"},
+        {"moon8", 4, {1, 4, 3, 2},
+         [](level7& l) { l.use[19] = l.use[20] = l.use[21] = l.use[22] = true; },
+         [](level7& l) { return l.open[8]; }, "suitbox"},
+    };
+    for (const Row& r : rows) {
+        const std::string dials = "baseImage." + r.lock + ".s";
+        for (int d = 1; d <= 4; ++d)
+            for (int p = 1; p < r.answer[static_cast<std::size_t>(d - 1)]; ++p) fire(dials + std::to_string(d));
+        if (r.lock == "moon8") {
+            // Three of the four places filled are not the gate.
+            lv().use[19] = lv().use[20] = lv().use[21] = true;
+            fire(dials + "1"), fire(dials + "1"), fire(dials + "1"), fire(dials + "1");
+            wait(150);
+            EXPECT_FALSE(r.solved(lv())) << r.lock;
+        }
+        wait(150);
+        EXPECT_FALSE(r.solved(lv())) << r.lock << " without its gate";
+        r.gate(lv());
+        // A full turn of one dial brings it back to the answer: solved at that press.
+        for (int p = 0; p < r.positions; ++p) fire(dials + "2");
+        EXPECT_FALSE(r.solved(lv())) << r.lock << " waits 100 ms";
+        wait(150);
+        EXPECT_TRUE(r.solved(lv())) << r.lock;
+        EXPECT_EQ(clip("baseImage." + r.box)->currentFrame(), 2) << r.lock;
+        fire(dials + "1");
+        EXPECT_EQ(clip(dials.substr(0, dials.size() - 1) + "s1")->currentFrame(), r.answer[0]) << "dead after solving";
+    }
+}
+
+using TileSwap = Level7Fixture;
+
+TEST_F(TileSwap, PressedTwiceChangesNothingAndASolvedDealSolvesAtTheFirstPress) {
+    clip("baseImage.puzz")->gotoAndStop(2);
+    wait(10);
+    const std::string tiles = "baseImage.puzz.mm.s";
+    std::vector<int> dealt;
+    for (int k = 1; k <= 16; ++k) dealt.push_back(clip(tiles + std::to_string(k))->currentFrame());
+    fire(tiles + "3");
+    fire(tiles + "3");
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(clip(tiles + std::to_string(k))->currentFrame(), dealt[static_cast<std::size_t>(k - 1)]);
+    // Lay the solved order: the next press, a first press of a pair, solves.
+    for (int k = 1; k <= 16; ++k) clip(tiles + std::to_string(k))->gotoAndStop(17 - k);
+    fire(tiles + "5");
+    EXPECT_FALSE(lv().open[4]);
+    wait(350);
+    EXPECT_TRUE(lv().open[4]);
+    EXPECT_EQ(clip("baseImage.puzz")->currentFrame(), 3);
+}
+
+TEST_F(TileSwap, TheSecondPressOfAPairSwapsTheTwoFaces) {
+    clip("baseImage.puzz")->gotoAndStop(2);
+    wait(10);
+    const std::string tiles = "baseImage.puzz.mm.s";
+    const int a = clip(tiles + "1")->currentFrame(), b = clip(tiles + "16")->currentFrame();
+    fire(tiles + "1");
+    fire(tiles + "16");
+    EXPECT_EQ(clip(tiles + "1")->currentFrame(), b);
+    EXPECT_EQ(clip(tiles + "16")->currentFrame(), a);
+}
+
+using NodePairs = Level7Fixture;
+
+TEST_F(NodePairs, PairsCountEitherWayAndTheGatesSetLastSolveAtTheNextPress) {
+    wait(350);  // armed
+    const std::string n = "baseImage.moon5.s";
+    fire(n + "2"), fire(n + "1");
+    EXPECT_TRUE(lv().gap[41]) << "2 then 1 is the pair 1-2";
+    EXPECT_EQ(clip("baseImage.moon5.m1")->currentFrame(), 3);
+    fire(n + "6"), fire(n + "7");  // a decoy pair
+    fire(n + "4"), fire(n + "3"), fire(n + "1"), fire(n + "5"), fire(n + "3"), fire(n + "1");
+    fire(n + "2"), fire(n + "5");  // a drawn pair that counts nothing
+    EXPECT_EQ(clip("baseImage.moon5.m3")->currentFrame(), 6);
+    EXPECT_TRUE(lv().gap[42] && lv().gap[43] && lv().gap[44]);
+    EXPECT_FALSE(lv().open[5]) << "the gates are not set";
+    give(15);
+    lv().gap[16] = lv().gap[17] = true;
+    fire(n + "9");
+    EXPECT_TRUE(lv().open[5]);
+    EXPECT_FALSE(lv().holdsSlot(15));
+    EXPECT_EQ(clip("baseImage.clrbox")->currentFrame(), 2);
+}
+
+using Door = Level7Fixture;
+
+TEST_F(Door, TheWhiteGemFirstOpensTheDoorAndEndsOnTheTotalsScreen) {
+    for (int n : {17, 20, 21, 22}) give(n);
+    use(21, "baseImage.hitstobj7");
+    EXPECT_TRUE(lv().use[10]);
+    EXPECT_FALSE(at("baseImage.hitstobj7")->visible);
+    EXPECT_TRUE(lv().exiting) << "the options button is covered from here on";
+    wait(1600);
+    EXPECT_EQ(clip("baseImage.door")->currentFrame(), 2);
+    for (int n : {17, 20, 22}) EXPECT_FALSE(lv().stobj(n)->visible) << n;
+    run("wait 1100\nexpect screen scorepage");
+}
+
+TEST_F(Door, AnyOrderOfTheOtherGemsPlaysEachStretchFromItsStart) {
+    for (int n : {20, 22}) give(n);
+    use(20, "baseImage.hitstobj7");
+    EXPECT_EQ(clip("baseImage.door.door1")->currentFrame(), 8);
+    wait(1600);
+    EXPECT_EQ(clip("baseImage.door.door1")->currentFrame(), 13);
+    use(22, "baseImage.hitstobj7");
+    wait(1600);
+    EXPECT_EQ(clip("baseImage.door.door1")->currentFrame(), 7);
+    EXPECT_EQ(clip("baseImage.door")->currentFrame(), 1);
+}
+
+using Ffg = Level7Fixture;
+
+TEST_F(Ffg, HidesTheBackButtonOnlyWhileItShowsUntilTapped) {
+    // Zoomed onto another hotspot: the box lies off the view; the way back stays.
+    fire("hit1");
+    wait(1100);
+    clip("baseImage.wallbox")->gotoAndStop(2);
+    wait(10);
+    EXPECT_TRUE(at("vback_btn")->visible);
+    clip("baseImage.wallbox")->gotoAndStop(1);
+    fire("vback_btn");
+    wait(600);
+    fire("hit16");
+    wait(1100);
+    clip("baseImage.wallbox")->gotoAndStop(2);
+    wait(10);
+    EXPECT_FALSE(at("vback_btn")->visible);
+    fire("baseImage.wallbox.ffg", rt::EventType::Tap);
+    EXPECT_TRUE(lv().gap[18]);
+    wait(200);
+    EXPECT_FALSE(at("vback_btn")->visible);
+    wait(150);
+    EXPECT_TRUE(at("vback_btn")->visible);
+    EXPECT_EQ(clip("baseImage.wallbox")->currentFrame(), 4);
+}
+
+using Hotspots = Level7Fixture;
+
+TEST_F(Hotspots, FactorsFollowTheirFlags) {
+    struct Row {
+        int hit;
+        double before, after;
+        std::function<void(level7&)> set;
+    };
+    const std::vector<Row> rows = {
+        {1, 5, 10, [](level7& l) { l.gap[8] = true; }},
+        {11, 10, 9, [](level7& l) { l.open[8] = true; }},
+        {16, 6.5, 5.5, [](level7& l) { l.open[6] = true; }},
+        {6, 7, 7, [](level7&) {}},
+    };
+    for (const Row& r : rows) {
+        for (double want : {r.before, r.after}) {
+            fire("hit" + std::to_string(r.hit));
+            EXPECT_EQ(lv().pknumm, want) << r.hit;
+            wait(1100);
+            fire("vback_btn");
+            wait(600);
+            r.set(lv());
+        }
+    }
+    EXPECT_TRUE(lv().gap[1]);
+}
