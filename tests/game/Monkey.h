@@ -148,6 +148,14 @@ struct Monkey {
     }
 };
 
+// A save on which all seven levels are open, as after level 6 is completed:
+// without it random play never reaches level 7.
+inline void openEveryLevel(const std::filesystem::path& saveDir) {
+    rt::FileStore s(saveDir, "Tarrowen");
+    s.setNumber("selectCnt", 7);
+    s.flush();
+}
+
 // Steers random play toward a built level (Monkey::preferLevel, else any built
 // one) and away from leaving it: a weight for Monkey::weight.
 inline double towardBuiltLevels(const Monkey& m, const rt::DisplayObject& o) {

@@ -89,6 +89,7 @@ TEST_P(Monkeys, RandomPlayNeverBreaksTheGame) {
 // Steered toward the built levels and away from leaving them.
 TEST_P(Monkeys, SteeredPlayKeepsTheBuiltLevelsInvariants) {
     SaveDir dir("steered" + std::to_string(GetParam()));
+    monkey::openEveryLevel(dir.path);
     monkey::Tally t = play(GetParam(), dir, true);
     EXPECT_GT(t.roomEvents, 0);
 }
@@ -129,8 +130,6 @@ TEST_P(Monkeys, RandomPlayInLevel6NeverBreaksTheGame) {
     EXPECT_GT(inLevel6, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),
-                         [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
 
 // Random play inside level 4, the largest room: back into it whenever the stream
 // leaves it for the level select.
@@ -146,7 +145,7 @@ rt::DisplayObject* childAt(rt::DisplayObject* from, const std::string& path) {
     }
     return from;
 }
-void pressAt(Monkey& m, const std::string& path) {
+void pressAt(monkey::Monkey& m, const std::string& path) {
     auto* o = childAt(m.rt.mainTimeline().get(), path);
     if (!o) return;
     rt::Rect b = tool::visibleStageBounds(*o);
@@ -159,20 +158,19 @@ void pressAt(Monkey& m, const std::string& path) {
 
 TEST_P(Monkeys, RandomPlayInLevel4NeverBreaksTheGame) {
     const unsigned seed = GetParam();
-    auto m = std::make_unique<Monkey>(seed + 400u);
-    m->rt.scheduler.advance(1200);
+    SaveDir dir("level4-" + std::to_string(seed));
     int entered = 0;
-    for (int i = 0; i < 2500; ++i) {
-        if (m->fakes.device.exited) m = std::make_unique<Monkey>(seed * 104729u + static_cast<unsigned>(i));
-        const std::string label = m->rt.mainTimeline()->currentLabel();
-        if (label == "playPage") pressAt(*m, "play_btn");
-        if (label == "levelpage") {
-            pressAt(*m, "coml.comlevel.levl4");
-            entered += m->rt.mainTimeline()->currentLabel() == "addlevel";
-        }
-        m->step();
-        ASSERT_TRUE(m->rt.mainTimeline()) << "step " << i;
-        m->fakes.log.take();
-    }
+    play(seed + 400u, dir, false, [](monkey::Monkey& m) { m.rt.scheduler.advance(1200); }, {},
+         [&](monkey::Monkey& m) {
+             const std::string label = m.rt.mainTimeline()->currentLabel();
+             if (label == "playPage") pressAt(m, "play_btn");
+             if (label == "levelpage") {
+                 pressAt(m, "coml.comlevel.levl4");
+                 entered += m.rt.mainTimeline()->currentLabel() == "addlevel";
+             }
+         });
     EXPECT_GT(entered, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, ::testing::Values(1u, 2u, 3u, 4u),
+                         [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::temp_directory_path() / ("tarrowen-soak-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    monkey::openEveryLevel(dir);
 
     const auto started = std::chrono::steady_clock::now();
     monkey::Tally t;
