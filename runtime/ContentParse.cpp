@@ -5,8 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -157,11 +158,62 @@ std::vector<PathCmd> parsePathData(const std::string& d) {
 
 namespace {
 
+// The pictures one content file names: each file's place resolved and its ids
+// read once, however many placements name it.
+class Pictures {
+public:
+    explicit Pictures(const fs::path& root) : root_(root) {}
+
+    struct Entry {
+        fs::path full;
+        bool inside = false, regular = false;
+        std::set<std::string> ids;
+    };
+    const Entry& at(const std::string& rel) {
+        auto it = entries_.find(rel);
+        if (it != entries_.end()) return it->second;
+        std::error_code ec;
+        if (!rootKnown_) {
+            canonicalRoot_ = fs::weakly_canonical(root_, ec);
+            rootKnown_ = true;
+        }
+        Entry e;
+        e.full = fs::weakly_canonical(root_ / rel, ec);
+        auto [r, f] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), e.full.begin(), e.full.end());
+        e.inside = !ec && r == canonicalRoot_.end();
+        e.regular = e.inside && fs::is_regular_file(e.full, ec);
+        if (e.regular) e.ids = idsOf(e.full);
+        return entries_.emplace(rel, std::move(e)).first->second;
+    }
+
+private:
+    // Every id="…" (or id='…') attribute of the file.
+    static std::set<std::string> idsOf(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        std::set<std::string> ids;
+        for (auto at = text.find("id="); at != std::string::npos; at = text.find("id=", at + 3)) {
+            if (at == 0 || !std::isspace(static_cast<unsigned char>(text[at - 1])) || at + 3 >= text.size()) continue;
+            const char q = text[at + 3];
+            if (q != '"' && q != '\'') continue;
+            auto end = text.find(q, at + 4);
+            if (end != std::string::npos) ids.insert(text.substr(at + 4, end - at - 4));
+        }
+        return ids;
+    }
+
+    fs::path root_, canonicalRoot_;
+    bool rootKnown_ = false;
+    std::map<std::string, Entry> entries_;
+};
+
 // Reads one symbol; every error names the field it is about.
 class SymbolReader {
 public:
-    SymbolReader(const std::string& file, const fs::path& root, const std::string& symbol)
-        : file_(file), root_(root), symbol_(symbol) {}
+    SymbolReader(const std::string& file, Pictures& pictures, const std::string& symbol)
+        : file_(file), pictures_(pictures), symbol_(symbol) {}
 
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
         throw ContentError(file_, symbol_, field, what);
@@ -249,27 +301,13 @@ public:
         }
         if (rel.empty()) fail(field, "no file");
         if (fs::path(rel).is_absolute()) fail(field, "must be relative to the content folder");
-        std::error_code ec;
-        fs::path full = fs::weakly_canonical(root_ / rel, ec);
-        fs::path root = fs::weakly_canonical(root_, ec);
-        auto [r, f] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
-        if (ec || r != root.end()) fail(field, "\"" + rel + "\" lies outside the content folder");
-        if (!fs::is_regular_file(full, ec)) fail(field, "missing file " + full.string());
-        if (!id.empty() && !svgHasId(full, id)) fail(field, full.filename().string() + " has no element with id \"" + id + "\"");
-        p.svgFile = full.string();
+        const Pictures::Entry& e = pictures_.at(rel);
+        if (!e.inside) fail(field, "\"" + rel + "\" lies outside the content folder");
+        if (!e.regular) fail(field, "missing file " + e.full.string());
+        if (!id.empty() && !e.ids.count(id))
+            fail(field, e.full.filename().string() + " has no element with id \"" + id + "\"");
+        p.svgFile = e.full.string();
         p.svgId = id;
-    }
-    static bool svgHasId(const fs::path& file, const std::string& id) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
-        for (const char* q : {"\"", "'"}) {
-            std::string a = std::string("id=") + q + id + q;
-            for (auto at = text.find(a); at != std::string::npos; at = text.find(a, at + 1))
-                if (at > 0 && std::isspace(static_cast<unsigned char>(text[at - 1]))) return true;
-        }
-        return false;
     }
 
     ShapePrimitive primitive(const json& j, const std::string& field) const {
@@ -561,7 +599,7 @@ public:
 
 private:
     std::string file_;
-    fs::path root_;
+    Pictures& pictures_;
     std::string symbol_;
 };
 
@@ -685,9 +723,10 @@ std::vector<std::shared_ptr<SymbolDef>> parseContent(const std::string& text, co
     if (!doc.contains("symbols") || !doc["symbols"].is_object())
         throw ContentError(file, "", "symbols", "must map symbol names to symbols");
     std::vector<std::shared_ptr<SymbolDef>> out;
+    Pictures pictures(root);
     for (auto it = doc["symbols"].begin(); it != doc["symbols"].end(); ++it) {
         if (it.key().empty()) throw ContentError(file, "", "symbols", "a symbol has an empty name");
-        SymbolReader r(file, root, it.key());
+        SymbolReader r(file, pictures, it.key());
         out.push_back(r.read(it.value()));
     }
     return out;
