@@ -58,7 +58,7 @@ struct Protocol : ::testing::TestWithParam<const char*> {
         const char* p = std::string(GetParam()) == "dial" ? "s" : "r";
         return holder->asContainer()->getChildByName(p + std::to_string(k))->asClip();
     }
-    // From fresh parts: 1 press on part 1, 2 on part 2; the last shows the answer.
+    // From fresh: one press on the first, two on the second; the last shows the answer.
     void solveByPresses() {
         f.press(part(1));
         f.press(part(2));

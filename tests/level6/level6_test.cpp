@@ -13,32 +13,17 @@
 #include "shell/Mainclass.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
+#include "GameDriver.h"
 
 namespace {
 
 // The game on its fakes, in level 6's room; scripts drive it as a player would.
-struct Game6 {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    std::ostringstream out, err;
-    std::unique_ptr<tool::Driver> driver;
-
+struct Game6 : GameDriver {
     Game6() {
-        rt.services = fakes.bundle();
-        tool::registerGame(rt);
-        tool::mountGame(rt.library);
-        rt.start(tool::gameRoot());
-        rt.scheduler.runDue();
-        driver = std::make_unique<tool::Driver>(rt, fakes, out, err);
-        tool::attachGameCommands(*driver, rt);
         play("random seed 6\nframes 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl6\nwait 30");
     }
     // Runs script lines; a line that fails fails the test with the driver's words.
-    void play(const std::string& lines) {
-        std::istringstream in(lines);
-        err.str("");
-        EXPECT_EQ(driver->run(in, "test"), 0) << err.str();
-    }
+    void play(const std::string& lines) { EXPECT_EQ(script(lines), 0) << err.str(); }
     level6& l() {
         auto* lv = dynamic_cast<level6*>(shell::Mainclass::instance()->bgClip.get());
         if (!lv) throw std::runtime_error("level 6 is not running");

@@ -13,30 +13,16 @@
 #include "shell/Mainclass.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
+#include "GameDriver.h"
 
-struct Level7Fixture : ::testing::Test {
-    rt::Runtime rt;
-    rt::FakeServices fakes;
-    std::ostringstream out, err;
-    std::unique_ptr<tool::Driver> driver;
-
+struct Level7Fixture : ::testing::Test, GameDriver {
     Level7Fixture() {
-        rt.services = fakes.bundle();
-        tool::registerGame(rt);
-        tool::mountGame(rt.library);
-        rt.start(tool::gameRoot());
-        rt.scheduler.runDue();
-        driver = std::make_unique<tool::Driver>(rt, fakes, out, err);
-        tool::attachGameCommands(*driver, rt);
         // Level 7 open, as a save that reached it says.
         shell::Mainclass::instance()->selectCnt = 7;
         run("frames 100\nwait 1000\nframes 1\npress play_btn\npress nextlevel\nwait 1000\npress coml.comlevel.levl7\nwait 30");
     }
     // Script lines; fails the test with the driver's message when one does not hold.
-    void run(const std::string& lines) {
-        std::istringstream in(lines);
-        ASSERT_EQ(driver->run(in, "fixture"), 0) << err.str();
-    }
+    void run(const std::string& lines) { ASSERT_EQ(script(lines, "fixture"), 0) << err.str(); }
     void SetUp() override { ASSERT_TRUE(l7::lv()) << "level 7 did not start"; }
     level7& lv() { return *l7::lv(); }
     rt::DisplayObject* at(const std::string& path) { return driver->resolve("bgClip." + path).get(); }
