@@ -58,10 +58,14 @@ TEST_F(StoreTest, MissingFileIsAnEmptyStoreAndValuesRoundTripWithTheirTypes) {
     EXPECT_EQ(s.getNumber("selectCnt"), 6.0);
     EXPECT_EQ(s.getText("loc1"), "日本語");
     EXPECT_EQ(s.getInt("big"), 1LL << 40);
-    // A value of another type reads as absent.
-    EXPECT_EQ(s.getNumber("strloc"), std::nullopt);
-    EXPECT_EQ(s.getInt("selectCnt"), std::nullopt);
+    // A number is a number: an int reads as one, a whole number as an int.
+    EXPECT_EQ(s.getNumber("strloc"), 7.0);
+    EXPECT_EQ(s.getInt("selectCnt"), 6);
+    s.setNumber("half", 6.5);
+    EXPECT_EQ(s.getInt("half"), std::nullopt);
+    // A text is no number.
     EXPECT_EQ(s.getInt("loc1"), std::nullopt);
+    EXPECT_EQ(s.getNumber("loc1"), std::nullopt);
     EXPECT_TRUE(s.has("strloc"));
     EXPECT_TRUE(debug.empty());
 }
@@ -97,15 +101,108 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(StoreTest, EntriesOfUnknownShapeReadAsAbsentAndTheRestLoads) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "Tarrowen.json")
-        << R"({"values": {"a": {"int": 3}, "b": {"int": "x"}, "c": 4, "d": {"text": "ok"}}})";
-    rt::FileStore s(dir, "Tarrowen");
-    EXPECT_EQ(s.getInt("a"), 3);
-    EXPECT_FALSE(s.has("b"));
-    EXPECT_FALSE(s.has("c"));
-    EXPECT_EQ(s.getText("d"), "ok");
+// Every entry the store can read is read, whatever form its number takes; a
+// file holding one it cannot read is kept whole beside it before anything
+// overwrites it, and the readable entries are saved back at once.
+TEST_F(StoreTest, EntriesAreReadWhateverTheirNumberFormAndWhatCannotBeReadIsKept) {
+    using V = rt::MemoryStore::Value;
+    struct Case {
+        const char* entry;
+        std::optional<V> read;  // nullopt: cannot be read
+    } cases[] = {
+        {R"({"int": 7})", V{std::int64_t{7}}},
+        {R"({"int": 7.0})", V{std::int64_t{7}}},
+        {R"({"int": 7e0})", V{std::int64_t{7}}},
+        {R"({"int": -3E2})", V{std::int64_t{-300}}},
+        {R"({"int": 9223372036854775807})", V{std::int64_t{9223372036854775807}}},
+        {R"({"number": 30000})", V{30000.0}},
+        {R"({"number": 1.5})", V{1.5}},
+        {R"({"text": "7"})", V{std::string("7")}},
+        {R"({"int": "7"})", std::nullopt},
+        {R"({"int": 1.5})", std::nullopt},
+        {R"({"int": 1e30})", std::nullopt},
+        {R"({"int": 9223372036854775808})", std::nullopt},
+        {R"({"int": true})", std::nullopt},
+        {R"({"text": 7})", std::nullopt},
+        {R"({"number": "1"})", std::nullopt},
+        {R"({"int": 7, "text": "7"})", std::nullopt},
+        {R"({"float": 7})", std::nullopt},
+        {R"({})", std::nullopt},
+        {R"(7)", std::nullopt},
+        {R"([7])", std::nullopt},
+        {R"(null)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = std::string(R"({"format": "tarrowen-store", "version": 1, "values": {"keep": {"int": 1}, "e": )") +
+                                 c.entry + "}}";
+        std::ofstream(dir / "Tarrowen.json") << text;
+        debug.clear();
+        {
+            rt::FileStore s(dir, "Tarrowen");
+            EXPECT_EQ(s.getInt("keep"), 1);
+            if (c.read) {
+                ASSERT_TRUE(s.has("e"));
+                EXPECT_EQ(s.values().at("e"), *c.read);
+                EXPECT_TRUE(s.quarantined().empty());
+                EXPECT_TRUE(debug.empty());
+                continue;
+            }
+            EXPECT_FALSE(s.has("e"));
+            ASSERT_FALSE(s.quarantined().empty());
+            EXPECT_EQ(read(s.quarantined()), text);
+            ASSERT_EQ(debug.size(), 1u);
+            EXPECT_NE(debug[0].find("\"e\""), std::string::npos) << debug[0];
+            EXPECT_NE(debug[0].find(s.quarantined().string()), std::string::npos) << debug[0];
+        }
+        // The file now holds what was read, so the next launch keeps no copy again.
+        rt::FileStore again(dir, "Tarrowen");
+        EXPECT_EQ(again.getInt("keep"), 1);
+        EXPECT_TRUE(again.quarantined().empty());
+        EXPECT_EQ(debug.size(), 1u);
+    }
+}
+
+// A file of another format or a newer version is not read as this one's, and is
+// kept as it is; one without the two fields is read.
+TEST_F(StoreTest, AnotherFormatOrANewerVersionIsKeptAsideUnread) {
+    struct Case {
+        const char* head;
+        bool read;
+        const char* reason;
+    } cases[] = {
+        {R"("format": "tarrowen-store", "version": 1,)", true, ""},
+        {R"()", true, ""},
+        {R"("format": "other-store", "version": 1,)", false, "format"},
+        {R"("format": 1,)", false, "format"},
+        {R"("format": "tarrowen-store", "version": 2,)", false, "newer version"},
+        {R"("format": "tarrowen-store", "version": 0,)", false, "version"},
+        {R"("format": "tarrowen-store", "version": "1",)", false, "version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = std::string("{") + c.head + R"( "values": {"strloc": {"int": 4}}})";
+        std::ofstream(dir / "Tarrowen.json") << text;
+        debug.clear();
+        rt::FileStore s(dir, "Tarrowen");
+        if (c.read) {
+            EXPECT_EQ(s.getInt("strloc"), 4);
+            EXPECT_TRUE(debug.empty());
+            continue;
+        }
+        EXPECT_FALSE(s.has("strloc"));
+        ASSERT_FALSE(s.quarantined().empty());
+        EXPECT_EQ(read(s.quarantined()), text);
+        ASSERT_EQ(debug.size(), 1u);
+        EXPECT_NE(debug[0].find(c.reason), std::string::npos) << debug[0];
+        s.setInt("strloc", 2);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(read(s.quarantined()), text);
+    }
 }
 
 TEST_F(StoreTest, KillBetweenWriteAndRenameLeavesTheOldFile) {
@@ -126,10 +223,11 @@ TEST_F(StoreTest, KillBetweenWriteAndRenameLeavesTheOldFile) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_EQ(WEXITSTATUS(status), 9);
-    EXPECT_TRUE(fs::exists(dir / "Tarrowen.json.tmp"));
+    const fs::path left = dir / ("Tarrowen.json.tmp-" + std::to_string(pid));
+    EXPECT_TRUE(fs::exists(left));
     rt::FileStore s(dir, "Tarrowen");
     EXPECT_EQ(s.getInt("gameScore2"), 100);
-    EXPECT_FALSE(fs::exists(dir / "Tarrowen.json.tmp"));  // the leftover is cleared
+    EXPECT_FALSE(fs::exists(left));  // the leftover is cleared
     EXPECT_TRUE(debug.empty());
 }
 
@@ -211,17 +309,21 @@ TEST_F(StoreTest, APlantedTemporaryNeverRedirectsTheFlush) {
         fs::create_directories(dir / "outside");
         const fs::path victim = dir / "outside" / "victim";
         std::ofstream(victim) << "not yours";
+        // This process's own temporary, and the name older versions used.
+        const fs::path tmp = rt::temporaryFor(dir / "Tarrowen.json");
         for (bool midRun : {false, true}) {
             fs::remove(dir / "Tarrowen.json");
             if (!midRun) c.plant(dir / "Tarrowen.json.tmp", victim);
+            if (!midRun) c.plant(tmp, victim);
             rt::FileStore s(dir, "Tarrowen");
-            if (midRun) c.plant(dir / "Tarrowen.json.tmp", victim);
+            if (midRun) c.plant(tmp, victim);
             s.setInt("strloc", 4);
             ASSERT_TRUE(s.flush()) << c.what << (midRun ? ", mid-run" : "");
             EXPECT_EQ(read(victim), "not yours") << c.what;
             EXPECT_FALSE(fs::exists(victim.string() + ".new")) << c.what;
             EXPECT_EQ(kindAt(dir / "Tarrowen.json"), "file") << c.what;
             EXPECT_EQ(kindAt(dir / "Tarrowen.json.tmp"), "nothing") << c.what;
+            EXPECT_EQ(kindAt(tmp), "nothing") << c.what;
             EXPECT_EQ(rt::FileStore(dir, "Tarrowen").getInt("strloc"), 4) << c.what;
         }
     }
@@ -234,7 +336,7 @@ TEST_F(StoreTest, AFolderWhereTheTemporaryGoesFailsTheFlushAndKeepsTheFile) {
         ASSERT_TRUE(s.flush());
     }
     rt::FileStore s(dir, "Tarrowen");
-    fs::create_directories(dir / "Tarrowen.json.tmp" / "inside");
+    fs::create_directories(rt::temporaryFor(dir / "Tarrowen.json") / "inside");
     s.setInt("strloc", 5);
     EXPECT_FALSE(s.flush());
     ASSERT_EQ(debug.size(), 1u);

@@ -43,8 +43,8 @@ TEST_F(SaveStore, DamagedValuesReadAsAbsent) {
     s.setInt("strloc", 34);
     s.setInt("loc2", 0);
     s.setInt("loc1", 3);                // wrong type
-    s.setInt("selectCnt", 7);           // an integer, not a number
-    s.setNumber("gameScore1", 5000.0);  // wrong type
+    s.setText("selectCnt", "7");        // wrong type
+    s.setNumber("gameScore1", 5000.5);  // not a whole number
     s.setInt("gameScore2", -1);
     s.setInt("gameScore3", 5000001);    // more than any play scores
     s.setInt("timeCount1", -20);
@@ -65,6 +65,17 @@ TEST_F(SaveStore, DamagedValuesReadAsAbsent) {
         main->incFunc();
         EXPECT_EQ(main->selectCnt, 6) << bad;
     }
+}
+
+TEST_F(SaveStore, AWholeNumberIsReadWhateverItsForm) {
+    auto& s = store();
+    s.setInt("selectCnt", 7);
+    s.setNumber("gameScore1", 5000.0);
+    s.setNumber("strloc", 3.0);
+    start();
+    EXPECT_EQ(main->selectCnt, 7);
+    EXPECT_EQ(main->gameScore[1], 5000);
+    EXPECT_EQ(main->strloc, 3);
 }
 
 TEST(StoredLanguageName, OnlyANameTheChooserShows) {
