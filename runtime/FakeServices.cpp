@@ -35,8 +35,8 @@ std::optional<std::string> MemoryStore::getText(const std::string& key) const {
 
 bool RecordingStore::flush() {
     ++flushes;
-    log_.add("store flush " + name_);
-    return true;
+    log_.add(std::string(failing ? "store flush failed " : "store flush ") + name_);
+    return !failing;
 }
 
 Store& FakeStores::open(const std::string& name) {

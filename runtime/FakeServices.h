@@ -47,6 +47,7 @@ public:
     RecordingStore(std::string name, ServiceLog& log) : name_(std::move(name)), log_(log) {}
     bool flush() override;
     int flushes = 0;
+    bool failing = false;  // flushes fail, as on a full disk
 
 private:
     std::string name_;

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
+#include <memory>
 #include <functional>
 
 #include <filesystem>
@@ -430,4 +432,118 @@ TEST_F(StoreTest, FilesMovedAsideNeverReplaceOneAnother) {
     EXPECT_NE(asides[0], asides[1]);
     EXPECT_NE(asides[1], asides[2]);
     EXPECT_EQ(read(asides[0]), "{first");
+}
+
+// Two copies of the game on one save folder: the first holds the folder for its
+// life; the second reads the saved values, writes nothing (its flushes fail and
+// say why) and removes nothing of the first's. Once the first is gone the folder
+// is free again.
+TEST_F(StoreTest, ASecondCopyOnTheFolderReadsButNeverWrites) {
+    {
+        rt::FileStore s(dir, "Tarrowen");
+        s.setInt("gameScore2", 100);
+        ASSERT_TRUE(s.flush());
+    }
+    auto first = std::make_unique<rt::FileStores>(dir);
+    EXPECT_FALSE(first->shared());
+    auto& mine = static_cast<rt::FileStore&>(first->open("Tarrowen"));
+    // The first copy's temporary, as if mid-write.
+    const fs::path firstTmp = rt::temporaryFor(dir / "Tarrowen.json");
+    std::ofstream(firstTmp) << "mid-write";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        rt::setDebugSink({});
+        rt::FileStores second(dir);
+        auto& s = static_cast<rt::FileStore&>(second.open("Tarrowen"));
+        if (!second.shared()) ::_exit(10);
+        if (s.getInt("gameScore2") != 100) ::_exit(11);
+        s.setInt("gameScore2", 999);
+        if (s.flush()) ::_exit(12);
+        if (s.lastError().find("another copy") == std::string::npos) ::_exit(13);
+        if (!fs::exists(firstTmp)) ::_exit(14);
+        ::_exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read(dir / "Tarrowen.json").find("999"), std::string::npos);
+    fs::remove(firstTmp);
+    mine.setInt("gameScore2", 200);
+    EXPECT_TRUE(mine.flush());
+    // A second holder in this very process is refused as well (the lock is the
+    // open folder's, not the process's).
+    EXPECT_TRUE(rt::FileStores(dir).shared());
+    first.reset();
+    rt::FileStores after(dir);
+    EXPECT_FALSE(after.shared());
+    EXPECT_EQ(after.open("Tarrowen").getInt("gameScore2"), 200);
+}
+
+// Many processes writing one folder's store at once (the lock aside): each
+// writes through its own temporary, so none removes another's and every flush
+// lands whole.
+TEST_F(StoreTest, WritersInManyProcessesNeverRemoveOneAnothersTemporary) {
+    fs::create_directories(dir);
+    int start[2], ready[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    std::vector<pid_t> pids;
+    for (int w = 0; w < 6; ++w) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            rt::setDebugSink({});
+            rt::FileStore s(dir, "Tarrowen");  // no lock taken: all write
+            // All opened (a store's opening clears what killed writers left), then all write.
+            ::close(start[1]);
+            char c = 'r';
+            if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+            while (::read(start[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            int failed = 0;
+            for (int i = 0; i < 150; ++i) {
+                s.setInt("writer" + std::to_string(w), i);
+                failed += !s.flush();
+            }
+            ::_exit(failed ? 1 : 0);
+        }
+        pids.push_back(pid);
+    }
+    ::close(ready[1]);
+    for (int n = 0; n < 6;) {
+        char c;
+        ssize_t got = ::read(ready[0], &c, 1);
+        if (got == 1) ++n;
+        else if (got == 0 || errno != EINTR) break;
+    }
+    ::close(ready[0]);
+    ::close(start[0]);
+    ::close(start[1]);
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a flush failed";
+    }
+    rt::FileStore s(dir, "Tarrowen");
+    EXPECT_TRUE(s.quarantined().empty());
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "Tarrowen.json");
+}
+
+// A save that cannot be written says what failed, never a file it did not touch.
+TEST_F(StoreTest, AFailedSaveNamesWhatFailed) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    rt::FileStore s(dir / "blocker", "Tarrowen");
+    s.setInt("a", 1);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.lastError().find("cannot remove"), std::string::npos) << s.lastError();
+    EXPECT_NE(s.lastError().find("cannot create " + rt::temporaryFor(dir / "blocker" / "Tarrowen.json").string()),
+              std::string::npos)
+        << s.lastError();
+    EXPECT_NE(s.lastError().find("Not a directory"), std::string::npos) << s.lastError();
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_NE(debug[0].find(s.lastError()), std::string::npos);
 }
