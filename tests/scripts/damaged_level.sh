@@ -56,14 +56,15 @@ for kind in truncated deleted link-outside picture-too-large; do
     cat >"$work/play.sh" <<INNER
 set -e
 "$work/game/bin/tarrowen" --windowed --save-dir "$work/wsaves-$kind" --screenshot "$work/shot-$kind.png" \
-  --after 9000 >"$work/out" 2>"$work/werr" &
+  --after 12000 >"$work/out" 2>"$work/werr" &
 game=\$!
 win=\$(xdotool search --sync --name '^Tarrowen\$' | head -1)
+for i in \$(seq 100); do grep -q 'first frame' "$work/werr" && break; sleep 0.1; done
 # A click at a stage point of the 1147 x 659 window: the game is fitted above
 # the advert banner (50 stage units).
 click() { xdotool mousemove --window "\$win" "\$1" \$((\$2 * 609 / 659)); sleep 0.3; xdotool click 1; }
-sleep 3; click 573 445   # play
-sleep 2; click 750 325   # level 6
+sleep 2.5; click 573 445   # play
+sleep 2.5; click 750 325   # level 6
 wait \$game
 INNER
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/play.sh" ||
