@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         app::DesktopAdvertB advertB(overlays);
         app::DesktopRating rating(overlays, browser, fs::path(opt.saveDir) / "rating-prompt.txt",
                                   std::string(tarrowen::settings::kAppVersion),
-                                  std::string(tarrowen::settings::kStorePageUrl));
+                                  std::string(tarrowen::settings::kStorePageUrl), stores.shared());
         app::DesktopDevice device([&] {
             if (!opt.windowed) window->fullScreen();
         });
