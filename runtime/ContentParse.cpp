@@ -185,11 +185,11 @@ public:
         e.inside = !ec && r == canonicalRoot_.end();
         // Under the limits of a content file: a plain file of a sane size.
         std::string text;
-        if (e.inside) switch (readRegularFile(e.full, text, e.fault, kMaxPictureBytes)) {
-                case ReadResult::Missing: e.fault = "missing file " + e.full.string(); break;
-                case ReadResult::Refused: e.fault = e.full.string() + " " + e.fault; break;
-                case ReadResult::Read: e.ids = idsOf(text); break;
-            }
+        switch (e.inside ? readRegularFile(e.full, text, e.fault, kMaxPictureBytes) : ReadResult::Missing) {
+            case ReadResult::Missing: e.fault = "missing file " + e.full.string(); break;
+            case ReadResult::Refused: e.fault = e.full.string() + " " + e.fault; break;
+            case ReadResult::Read: e.ids = idsOf(text); break;
+        }
         return entries_.emplace(rel, std::move(e)).first->second;
     }
 

@@ -172,7 +172,7 @@ TEST_F(Services, RatingCountsForThisVersionOnly) {
     std::ofstream(dir / "rating-prompt.txt") << "rated=2.0\n";
     auto r = rating();
     EXPECT_FALSE(r->ratedThisVersion());
-    std::ofstream(dir / "rating-prompt.txt") << "never=1\n";
+    std::ofstream(dir / "rating-prompt.txt") << "rated=2.1\n";
     EXPECT_TRUE(rating()->ratedThisVersion());
 }
 
