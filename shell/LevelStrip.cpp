@@ -135,18 +135,18 @@ void Mainclass::startFunc() {
         host->addChild(level);
         level->showFirstFrame();
     } catch (const rt::ContentError& e) {
-        // Never a half-built level: what was built goes, its clock with it.
+        // Never a half-built level: what was built goes.
         if (level && level->parent()) host->removeChild(level.get());
         bgClip = before;
-        rt::clearTimer(tId[lev]);
-        tId[lev] = 0;
         levelCannotOpen(e);
     }
 }
 
 void Mainclass::levelCannotOpen(const rt::ContentError& e) {
     rt::reportContentError(e);
-    gotoAndStop("levelpage");
+    // Back at the level select as through the options panel (one tapped while
+    // the level was built closes, its clock with it).
+    optionsLevSel();
     if (auto* n = rt::services().notices)
         n->tell(text("IDS_TR_LEVEL_" + std::to_string(lev) + "="), text("IDS_TR_LEVEL_DAMAGED="),
                 text("IDS_TR_BACK="));

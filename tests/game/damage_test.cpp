@@ -166,6 +166,16 @@ TEST_F(DamagedGame, TheOtherLevelsPlayBesideADamagedOne) {
     Game g(content);
     ASSERT_EQ(g.script(std::string(kToLevelSelect) + kTapLevel6 + "expect screen levelpage\n"), 0) << g.err.str();
     ASSERT_EQ(g.errors.size(), 1u);
+    // The options panel tapped while the level was being built closes with it.
+    ASSERT_EQ(g.script("press coml.comlevel.levl6\nrelease\nwait 1\ntap options\nwait 100\n"
+                       "expect screen levelpage\n"),
+              0)
+        << g.err.str();
+    ASSERT_EQ(g.errors.size(), 2u);
+    auto* shell = shell::Mainclass::instance();
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->optionsOpen());
+    EXPECT_FALSE(g.rt.scheduler.active(shell->tId[6]));
     EXPECT_EQ(g.script("press coml.comlevel.levl5\nrelease\nwait 100\nexpect screen addlevel\nwait 3000\n"), 0)
         << g.err.str();
     auto* main = shell::Mainclass::instance();
