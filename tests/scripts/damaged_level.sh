@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The installed game with one level's data damaged at a time: the driver stops
-# with status 3 and the content error; the window stays up, says on its standard
-# error which file is broken and tells the player over the level select, and
-# level 5 beside it still opens. Usage: damaged_level.sh BUILD_DIR
+# The installed game with its data damaged. The shell's main content gone: both
+# programs stop at start with status 3. One level's data damaged at a time: the
+# driver stops with status 3 and the content error; the window stays up, says on
+# its standard error which file is broken and tells the player over the level
+# select. Usage: damaged_level.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -30,6 +31,32 @@ damage() {
   esac
 }
 restore_art() { cmake --install "$build" --prefix "$work/game" >/dev/null; }
+
+# The shell's main content gone (with its list of files, and without): both
+# programs stop at start with status 3, naming what is missing.
+main="$content/shell/main.clips.json"
+mv "$main" "$work/main.good"
+for list in kept removed; do
+  [ "$list" = kept ] || mv "$content/shell.files" "$work/shell.files"
+  for program in tarrowen-script tarrowen; do
+    [ -x "$work/game/bin/$program" ] || continue
+    set +e
+    if [ "$program" = tarrowen ]; then
+      command -v xvfb-run >/dev/null || continue
+      xvfb-run -a -s "-screen 0 1280x800x24" timeout 20 "$work/game/bin/tarrowen" --windowed \
+        --save-dir "$work/main-saves" </dev/null >/dev/null 2>"$work/err"
+    else
+      echo "press play_btn" | "$work/game/bin/tarrowen-script" --save-dir "$work/main-saves" - >/dev/null 2>"$work/err"
+    fi
+    rc=$?
+    set -e
+    [ "$rc" = 3 ] || { echo "$program, list $list: exited $rc, not 3"; cat "$work/err"; exit 1; }
+    grep -q "content error: .*content/shell" "$work/err" || { echo "$program said:"; cat "$work/err"; exit 1; }
+    echo "no main content, list $list: $program stopped with status 3: $(grep 'content error' "$work/err")"
+  done
+done
+mv "$work/main.good" "$main"
+mv "$work/shell.files" "$content/shell.files"
 
 tap_level6='frames 100
 wait 1020
