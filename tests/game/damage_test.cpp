@@ -183,3 +183,35 @@ TEST_F(DamagedGame, TheOtherLevelsPlayBesideADamagedOne) {
     EXPECT_EQ(main->bgClip->symbolName(), "level5");
     EXPECT_TRUE(main->bgClip->parent());
 }
+
+// Every built level, its content files cut to half: each is told and none built.
+TEST_F(DamagedGame, EveryLevelDamagedIsToldNotBuilt) {
+    for (const levels::Built& b : levels::built()) {
+        const std::string name = "level" + std::to_string(b.number);
+        for (const auto& e : fs::recursive_directory_iterator(content / name))
+            if (e.path().string().ends_with(".clips.json")) {
+                const std::string text = read(e.path());
+                write(e.path(), text.substr(0, text.size() / 2));
+            }
+    }
+    Game g(content);
+    ASSERT_EQ(g.script(kToLevelSelect), 0) << g.err.str();
+    auto* main = shell::Mainclass::instance();
+    ASSERT_TRUE(main);
+    std::size_t told = 0;
+    for (const levels::Built& b : levels::built()) {
+        SCOPED_TRACE(b.number);
+        g.fakes.log.take();
+        // As a tap on its tile does.
+        main->lev = b.number;
+        main->gotoAndStop("addlevel");
+        ASSERT_EQ(g.script("wait 100\nexpect screen levelpage\n"), 0) << g.err.str();
+        ASSERT_EQ(g.errors.size(), ++told);
+        EXPECT_NE(g.errors.back().find("/level" + std::to_string(b.number) + "/"), std::string::npos)
+            << g.errors.back();
+        auto notices = g.notices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices[0].starts_with("notice \"level " + std::to_string(b.number) + " \"")) << notices[0];
+        EXPECT_FALSE(main->bgClip && main->bgClip->parent());
+    }
+}
