@@ -38,7 +38,8 @@ namespace {
 // of these. A whole number in range is an int whatever its form (7, 7.0, 7e0).
 std::optional<MemoryStore::Value> readEntry(const json& v) {
     if (!v.is_object() || v.size() != 1) return std::nullopt;
-    const auto& [kind, x] = *v.items().begin();
+    const std::string& kind = v.begin().key();
+    const json& x = v.begin().value();
     if (kind == "int" && x.is_number()) {
         if (x.is_number_integer() && !(x.is_number_unsigned() && x.get<std::uint64_t>() > INT64_MAX))
             return MemoryStore::Value{x.get<std::int64_t>()};
