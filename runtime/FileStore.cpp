@@ -123,6 +123,8 @@ bool FileStore::flush() {
         debugLog("store " + file_.string() + ": " + lastError_);
         return false;
     }
+    std::error_code ec;
+    if (!pendingAside_.empty() && !fs::exists(fs::symlink_status(file_, ec))) pendingAside_.clear();  // gone since
     if (!pendingAside_.empty() && !quarantine(pendingAside_, "saving anew")) {
         lastError_ = "the damaged file could not be moved aside, so it is not overwritten";
         debugLog("store " + file_.string() + ": " + lastError_);
