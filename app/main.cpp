@@ -19,6 +19,7 @@
 #include "app/services/DesktopBrowser.h"
 #include "app/services/DesktopDevice.h"
 #include "app/services/DesktopMusic.h"
+#include "app/services/DesktopNotices.h"
 #include "app/services/DesktopRating.h"
 #include "app/services/Overlays.h"
 #include "runtime/FileStore.h"
@@ -121,18 +122,22 @@ int main(int argc, char** argv) {
         // them while the runtime takes the stage down.
         app::Overlays overlays;
         rt::FileStores stores(opt.saveDir);
+        if (stores.shared())
+            std::cerr << "tarrowen: another copy of the game is using the save folder " << opt.saveDir
+                      << "; this one plays without saving\n";
+        app::DesktopNotices notices(overlays);
         app::DesktopMusic music(app::musicLoopFile());
         app::DesktopBrowser browser;
         app::DesktopAdvertA advertA(overlays);
         app::DesktopAdvertB advertB(overlays);
         app::DesktopRating rating(overlays, browser, fs::path(opt.saveDir) / "rating-prompt.txt",
                                   std::string(tarrowen::settings::kAppVersion),
-                                  std::string(tarrowen::settings::kStorePageUrl));
+                                  std::string(tarrowen::settings::kStorePageUrl), stores.shared());
         app::DesktopDevice device([&] {
             if (!opt.windowed) window->fullScreen();
         });
         rt::Runtime runtime;
-        runtime.services = rt::Services{&stores, &music, &browser, &advertA, &advertB, &rating, &device};
+        runtime.services = rt::Services{&stores, &music, &browser, &advertA, &advertB, &rating, &device, &notices};
 
         if (opt.root.empty()) opt.root = tool::gameRoot();
         try {

@@ -12,6 +12,13 @@ function(tarrowen_content name folder)
   file(CREATE_LINK "${folder}" "${link}" SYMBOLIC)
   install(DIRECTORY "${folder}/" DESTINATION share/tarrowen/content/${name}
           FILES_MATCHING PATTERN "*.clips.json" PATTERN "*.svg")
+  # The content files it holds, beside it: the loader names one that went
+  # missing instead of failing on what that file defined.
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${folder}" "${folder}/*.clips.json")
+  list(SORT files)
+  list(JOIN files "\n" body)
+  file(CONFIGURE OUTPUT "${TARROWEN_DATA_DIR}/content/${name}.files" CONTENT "${body}\n" @ONLY)
+  install(FILES "${TARROWEN_DATA_DIR}/content/${name}.files" DESTINATION share/tarrowen/content)
 endfunction()
 
 # A data file at `dest` inside the data folder.

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/Library.h"
+#include "runtime/SafeFile.h"
 
 namespace rt {
 
@@ -166,7 +167,8 @@ public:
 
     struct Entry {
         fs::path full;
-        bool inside = false, regular = false;
+        bool inside = false;
+        std::string fault;  // why it cannot be drawn; empty when it can
         std::set<std::string> ids;
     };
     const Entry& at(const std::string& rel) {
@@ -181,18 +183,19 @@ public:
         e.full = fs::weakly_canonical(root_ / rel, ec);
         auto [r, f] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), e.full.begin(), e.full.end());
         e.inside = !ec && r == canonicalRoot_.end();
-        e.regular = e.inside && fs::is_regular_file(e.full, ec);
-        if (e.regular) e.ids = idsOf(e.full);
+        // Under the limits of a content file: a plain file of a sane size.
+        std::string text;
+        switch (e.inside ? readRegularFile(e.full, text, e.fault, kMaxPictureBytes) : ReadResult::Missing) {
+            case ReadResult::Missing: e.fault = "missing file " + e.full.string(); break;
+            case ReadResult::Refused: e.fault = e.full.string() + " " + e.fault; break;
+            case ReadResult::Read: e.ids = idsOf(text); break;
+        }
         return entries_.emplace(rel, std::move(e)).first->second;
     }
 
 private:
     // Every id="…" (or id='…') attribute of the file.
-    static std::set<std::string> idsOf(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
+    static std::set<std::string> idsOf(const std::string& text) {
         std::set<std::string> ids;
         for (auto at = text.find("id="); at != std::string::npos; at = text.find("id=", at + 3)) {
             if (at == 0 || !std::isspace(static_cast<unsigned char>(text[at - 1])) || at + 3 >= text.size()) continue;
@@ -303,7 +306,7 @@ public:
         if (fs::path(rel).is_absolute()) fail(field, "must be relative to the content folder");
         const Pictures::Entry& e = pictures_.at(rel);
         if (!e.inside) fail(field, "\"" + rel + "\" lies outside the content folder");
-        if (!e.regular) fail(field, "missing file " + e.full.string());
+        if (!e.fault.empty()) fail(field, e.fault);
         if (!id.empty() && !e.ids.count(id))
             fail(field, e.full.filename().string() + " has no element with id \"" + id + "\"");
         p.svgFile = e.full.string();

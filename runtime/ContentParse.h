@@ -12,6 +12,9 @@ namespace rt {
 // a content error, never a machine run out of memory or stack.
 constexpr std::size_t kMaxContentFileBytes = 16 << 20;
 constexpr std::size_t kMaxJsonDepth = 100;
+// A picture is read and drawn on the one thread: past this it would hold the
+// game still for seconds (the shipped pictures are under 25 KB).
+constexpr std::size_t kMaxPictureBytes = 2 << 20;
 
 // Parses one *.clips.json document (JSON with comments) into symbols, checking
 // every field; throws ContentError naming the file, the symbol and the field.

@@ -1,11 +1,20 @@
 #include "runtime/FakeServices.h"
 
+#include <cmath>
+
 namespace rt {
+
+std::optional<std::int64_t> wholeInt(double d) {
+    // 2^63 is exact as a double; every whole double below it fits.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != std::trunc(d)) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
 
 std::optional<std::int64_t> MemoryStore::getInt(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     if (auto* v = std::get_if<std::int64_t>(&it->second)) return *v;
+    if (auto* d = std::get_if<double>(&it->second)) return wholeInt(*d);
     return std::nullopt;
 }
 
@@ -13,6 +22,7 @@ std::optional<double> MemoryStore::getNumber(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     if (auto* v = std::get_if<double>(&it->second)) return *v;
+    if (auto* i = std::get_if<std::int64_t>(&it->second)) return static_cast<double>(*i);
     return std::nullopt;
 }
 
@@ -25,8 +35,8 @@ std::optional<std::string> MemoryStore::getText(const std::string& key) const {
 
 bool RecordingStore::flush() {
     ++flushes;
-    log_.add("store flush " + name_);
-    return true;
+    log_.add(std::string(failing ? "store flush failed " : "store flush ") + name_);
+    return !failing;
 }
 
 Store& FakeStores::open(const std::string& name) {

@@ -18,6 +18,9 @@ struct ServiceLog {
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 };
 
+// `d` as an int when it is a whole number in range.
+std::optional<std::int64_t> wholeInt(double d);
+
 // A store held in memory: the value types of the real one, no file.
 class MemoryStore : public Store {
 public:
@@ -44,6 +47,7 @@ public:
     RecordingStore(std::string name, ServiceLog& log) : name_(std::move(name)), log_(log) {}
     bool flush() override;
     int flushes = 0;
+    bool failing = false;  // flushes fail, as on a full disk
 
 private:
     std::string name_;
@@ -151,6 +155,17 @@ private:
     ServiceLog& log_;
 };
 
+class FakeNotices : public Notices {
+public:
+    explicit FakeNotices(ServiceLog& log) : log_(log) {}
+    void tell(const std::string& title, const std::string& message, const std::string& button) override {
+        log_.add("notice \"" + title + "\" \"" + message + "\" [" + button + "]");
+    }
+
+private:
+    ServiceLog& log_;
+};
+
 // Every service as a recording fake, wired into a Services bundle.
 struct FakeServices {
     ServiceLog log;
@@ -163,9 +178,10 @@ struct FakeServices {
     FakeAdvertB advertB{log, screen};
     FakeRating rating{log};
     FakeDevice device{log};
+    FakeNotices notices{log};
 
     Services bundle() {
-        return Services{&stores, &music, &browser, &advertA, &advertB, &rating, &device};
+        return Services{&stores, &music, &browser, &advertA, &advertB, &rating, &device, &notices};
     }
 };
 

@@ -93,6 +93,36 @@ void Library::mount(const std::string& name, const std::vector<fs::path>& paths,
     loadSpace(s, paths);
 }
 
+namespace {
+
+bool inside(const fs::path& root, const fs::path& file) {
+    auto [r, f] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return r == root.end();
+}
+
+// The files a content folder was installed with, listed one a line in
+// "<folder>.files" beside it (written by the build); none when there is no list.
+std::vector<std::string> expectedFiles(const fs::path& folder) {
+    fs::path f = folder;
+    if (f.filename().empty()) f = f.parent_path();
+    std::string text, why;
+    if (readRegularFile(f.parent_path() / (f.filename().string() + ".files"), text, why, kMaxReadBytes,
+                        /*followLinks=*/true) != ReadResult::Read)
+        return {};
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t lf = text.find('\n', at);
+        if (lf == std::string::npos) lf = text.size();
+        std::string line = text.substr(at, lf - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) out.push_back(line);
+        at = lf + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
     std::vector<std::pair<fs::path, fs::path>> files;  // file, its content folder
     for (const fs::path& p : paths) {
@@ -103,6 +133,10 @@ void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
         if (ec && ec != std::errc::no_such_file_or_directory)
             throw ContentError(p.string(), "", "", "cannot read: " + ec.message());
         if (fs::is_directory(st)) {
+            // A file found in the folder may be a link, but only to a file of
+            // the same folder (the folder itself may be linked into place).
+            const fs::path root = fs::canonical(p, ec);
+            if (ec) throw ContentError(p.string(), "", "", "cannot read folder: " + ec.message());
             std::vector<fs::path> found;
             for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::end(it);
                  it.increment(ec)) {
@@ -112,9 +146,19 @@ void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
                 bool file = it->is_regular_file(fe);
                 if (fe) throw ContentError(it->path().string(), "", "", "cannot read: " + fe.message());
                 if (!file) throw ContentError(it->path().string(), "", "", "is not a regular file");
+                if (it->is_symlink(fe)) {
+                    const fs::path real = fs::canonical(it->path(), fe);
+                    if (fe || !inside(root, real))
+                        throw ContentError(it->path().string(), "", "",
+                                           "is a link to " + real.string() + ", outside its content folder " +
+                                               p.string());
+                }
                 found.push_back(it->path());
             }
             if (ec) throw ContentError(p.string(), "", "", "cannot read folder: " + ec.message());
+            for (const std::string& rel : expectedFiles(p))
+                if (std::find(found.begin(), found.end(), p / rel) == found.end())
+                    throw ContentError((p / rel).string(), "", "", "missing from the content folder " + p.string());
             std::sort(found.begin(), found.end());
             for (auto& f : found) files.emplace_back(f, p);
         } else if (fs::is_regular_file(st)) {
@@ -130,6 +174,17 @@ void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
         if (readRegularFile(f, text, why, kMaxContentFileBytes, /*followLinks=*/true) != ReadResult::Read)
             throw ContentError(f.string(), "", "", "cannot read file: " + (why.empty() ? "it is gone" : why));
         docs.push_back(Parsed{f.string(), parseContent(text, f.string(), root)});
+    }
+    if (!s.loadWithClass.empty()) {
+        bool defined = false;
+        for (const auto& d : docs)
+            for (const auto& sym : d.symbols) defined = defined || sym->className == s.loadWithClass;
+        if (!defined) {
+            std::string where;
+            for (const fs::path& p : paths) where += (where.empty() ? "" : ", ") + p.string();
+            throw ContentError(where, "", "",
+                               "no symbol of class \"" + s.loadWithClass + "\": the file that defines it is missing");
+        }
     }
     commit(s, docs);
     s.loaded = true;

@@ -60,6 +60,15 @@ Scheduler::Handle setInterval(double ms, std::function<void()> fn) {
 }
 void clearTimer(Scheduler::Handle h) { scheduler().clear(h); }
 
+void reportContentError(const ContentError& e) {
+    if (hasCurrent() && current().onContentError) {
+        current().onContentError(e);
+        return;
+    }
+    std::fprintf(stderr, "content error: %s\n", e.what());
+    if (debugSink) debugSink(std::string("content error: ") + e.what());
+}
+
 void debugLog(const std::string& line) {
     if (debugSink) debugSink(line);
     else std::fprintf(stderr, "[debug] %s\n", line.c_str());

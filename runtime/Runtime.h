@@ -39,6 +39,10 @@ public:
 
     // One display frame: timelines advance, then tweens update.
     void displayFrame();
+
+    // Hears of each content error the game got over (reportContentError); a
+    // tool that must stop there (the driver) rethrows it.
+    std::function<void(const ContentError&)> onContentError;
 };
 
 Runtime& current();
@@ -68,6 +72,11 @@ Scheduler::Handle setInterval(double ms, T* self, void (T::*fn)()) {
     return scheduler().setInterval(
         ms, [self, fn, alive = self->aliveToken()] { if (!alive.expired()) (self->*fn)(); }, keep);
 }
+
+// A content error the game caught and got over (a level that cannot be opened):
+// to the current runtime's onContentError when set, else told on the standard
+// error and the debug console, naming the file, the symbol and the field.
+void reportContentError(const ContentError& e);
 
 // Debug console: diagnostics only, never shown to the player.
 void debugLog(const std::string& line);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,20 +52,42 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+fs::path temporaryFor(const fs::path& file) { return file.string() + ".tmp-" + std::to_string(::getpid()); }
+
+void removeStaleTemporaries(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string base = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::end(it); it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (!n.starts_with(base)) continue;
+        const std::string pid = n.substr(base.size());
+        // "<file>.tmp" (older versions) or "<file>.tmp-<pid>": the name goes,
+        // never what a link there names.
+        bool ours = pid.empty() || (pid.size() > 1 && pid[0] == '-' &&
+                                    pid.find_first_not_of("0123456789", 1) == std::string::npos);
+        if (ours) ::unlink(it->path().c_str());
+    }
+}
+
 bool replaceFile(const fs::path& file, const std::string& data, std::string& error,
                  const std::function<void()>& beforeRename) {
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const fs::path tmp = file.string() + ".tmp";
-    // Left by a kill during an earlier write, or planted: the name itself goes,
-    // never what a link there names.
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
-        error = "cannot remove " + tmp.string() + ": " + sysError(errno);
-        return false;
-    }
+    const fs::path tmp = temporaryFor(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by a killed process that had our number, or planted: the name
+        // itself goes, never what a link there names.
+        if (::unlink(tmp.c_str()) != 0) {
+            error = "cannot remove " + tmp.string() + ": " + sysError(errno);
+            return false;
+        }
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
     if (fd < 0) {
         error = "cannot create " + tmp.string() + ": " + sysError(errno);
         return false;
@@ -85,6 +108,32 @@ bool replaceFile(const fs::path& file, const std::string& data, std::string& err
     }
     syncFolder(folder);
     return true;
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    // On the folder itself, so the lock adds no file to it; not inherited by
+    // programs started from the game (a browser), which would outlive it.
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        state_ = State::Unavailable;
+        why_ = "cannot open " + folder.string() + ": " + sysError(errno);
+        return;
+    }
+    int r;
+    do r = ::flock(fd_, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    if (r == 0) return;
+    int err = errno;
+    state_ = err == EWOULDBLOCK ? State::Taken : State::Unavailable;
+    why_ = err == EWOULDBLOCK ? "held by another copy of the game" : "cannot lock " + folder.string() + ": " + sysError(err);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 ReadResult readRegularFile(const fs::path& file, std::string& data, std::string& why, std::size_t cap,

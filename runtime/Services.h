@@ -12,7 +12,8 @@ class Store {
 public:
     virtual ~Store() = default;
     virtual bool has(const std::string& key) const = 0;
-    // A value of another type reads as absent.
+    // A number reads as an int when it is whole and in range, and an int as a
+    // number; a value of another type reads as absent.
     virtual std::optional<std::int64_t> getInt(const std::string& key) const = 0;
     virtual std::optional<double> getNumber(const std::string& key) const = 0;
     virtual std::optional<std::string> getText(const std::string& key) const = 0;
@@ -88,6 +89,15 @@ public:
     virtual void exitApp() = 0;
 };
 
+// A word to the player from outside the game's own screens: a level whose
+// files are damaged, progress that could not be saved.
+class Notices {
+public:
+    virtual ~Notices() = default;
+    // A dialog with one button that closes it.
+    virtual void tell(const std::string& title, const std::string& message, const std::string& button) = 0;
+};
+
 // What the game reaches outside itself. The runtime owns none of these.
 struct Services {
     StoreProvider* stores = nullptr;
@@ -97,6 +107,7 @@ struct Services {
     AdvertB* advertB = nullptr;
     RatingPrompt* rating = nullptr;
     Device* device = nullptr;
+    Notices* notices = nullptr;
 };
 
 }  // namespace rt

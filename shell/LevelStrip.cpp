@@ -119,17 +119,37 @@ void Mainclass::levelSelected(rt::Event& e) {
 void Mainclass::startFunc() {
     auto host = child<rt::Container>("cont_mc");
     if (!host) return;  // the play screen was left within the 10 ms
-    auto level = buildLevel("level" + std::to_string(lev));
-    if (!level) {
-        rt::debugLog("no level class \"level" + std::to_string(lev) + "\"");
-        return;
+    const auto before = bgClip;
+    std::shared_ptr<rt::Clip> level;
+    try {
+        // A level's content loads here, on its first build.
+        level = buildLevel("level" + std::to_string(lev));
+        if (!level) {
+            rt::debugLog("no level class \"level" + std::to_string(lev) + "\"");
+            return;
+        }
+        bgClip = level;
+        // An options panel tapped before the level was built keeps its blocker.
+        if (!optionsOpen_)
+            if (auto p = getChildByName("stopPanel")) p->visible = false;
+        host->addChild(level);
+        level->showFirstFrame();
+    } catch (const rt::ContentError& e) {
+        // Never a half-built level: what was built goes.
+        if (level && level->parent()) host->removeChild(level.get());
+        bgClip = before;
+        levelCannotOpen(e);
     }
-    bgClip = level;
-    // An options panel tapped before the level was built keeps its blocker.
-    if (!optionsOpen_)
-        if (auto p = getChildByName("stopPanel")) p->visible = false;
-    host->addChild(level);
-    level->showFirstFrame();
+}
+
+void Mainclass::levelCannotOpen(const rt::ContentError& e) {
+    rt::reportContentError(e);
+    // Back at the level select as through the options panel (one tapped while
+    // the level was built closes, its clock with it).
+    optionsLevSel();
+    if (auto* n = rt::services().notices)
+        n->tell(text("IDS_TR_LEVEL_" + std::to_string(lev) + "="), text("IDS_TR_LEVEL_DAMAGED="),
+                text("IDS_TR_BACK="));
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
+#include "runtime/Library.h"
 #include "runtime/Services.h"
 #include "runtime/TextField.h"
 #include "shell/FindPath.h"
@@ -136,6 +137,9 @@ private:
     void leaveThroughOptions();
     void showRateFrame();
     void wireEndScreen();
+    void levelCannotOpen(const rt::ContentError& e);
+    void saved(bool ok);
+    std::string text(const std::string& key) const;
 
     template <class T = rt::DisplayObject>
     std::shared_ptr<T> find(const std::string& path) const {
@@ -145,6 +149,7 @@ private:
     rt::Store* store_ = nullptr;
     bool optionsOpen_ = false;              // the options panel is over the level
     bool clockRanWhenOptionsOpened_ = false;  // closing it starts the clock
+    bool unsavedTold_ = false;  // the player knows the last save failed
 };
 
 // The running shell; levels call this to reach the main timeline.

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "shell/Clocks.h"
+#include "runtime/Runtime.h"
 #include "shell/Mainclass.h"
+#include "shell/TextTables.h"
 
 namespace shell {
 
@@ -76,7 +78,7 @@ void Mainclass::incFunc() {
         if (auto v = storedTimeCount(s, n)) timeCount[n] = *v;
         s.setInt(timeKey(n), timeCount[n]);
     }
-    s.flush();
+    saved(s.flush());
 }
 
 void Mainclass::final_refresh() {
@@ -92,7 +94,17 @@ void Mainclass::loadcook() {
     s.setInt("strloc", strloc);
     if (loc1) s.setText("loc1", *loc1);
     if (loc2) s.setInt("loc2", *loc2);
-    s.flush();
+    saved(s.flush());
+}
+
+void Mainclass::saved(bool ok) {
+    // Told once; a save that works again ends it, so a new failure is told.
+    if (ok || unsavedTold_) {
+        unsavedTold_ = !ok;
+        return;
+    }
+    unsavedTold_ = true;
+    if (auto* n = rt::services().notices) n->tell(text("IDS_TR_Title="), text("IDS_TR_NOT_SAVED="), text("IDS_TR_PLAY="));
 }
 
 }  // namespace shell

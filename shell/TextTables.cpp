@@ -1,5 +1,7 @@
 #include "shell/TextTables.h"
 
+#include <algorithm>
+
 #include "runtime/TextField.h"
 #include "shell/Mainclass.h"
 
@@ -48,6 +50,10 @@ std::string lookupText(std::string_view table, const std::string& key) {
         rest.remove_prefix(lf + 1);
     }
     return target;
+}
+
+std::string Mainclass::text(const std::string& key) const {
+    return lookupText(byteAarray[static_cast<std::size_t>(std::clamp(strloc, 1, 33))], key);
 }
 
 void Mainclass::locText(rt::TextField* field, const std::string& text) {

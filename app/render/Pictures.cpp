@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "runtime/ContentParse.h"
 #include "runtime/Runtime.h"
+#include "runtime/SafeFile.h"
 
 namespace app {
 
@@ -59,12 +61,22 @@ Pictures::~Pictures() {
 
 RsvgHandle* Pictures::handle(const std::string& file) {
     if (auto it = handles_.find(file); it != handles_.end()) return it->second;
-    GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
-    if (!h) {
-        rt::debugLog("picture " + file + " cannot be read: " + (err ? err->message : "unknown error"));
-        if (err) g_error_free(err);
+    // Under the loader's limits, read again here (the file may have changed
+    // since): a plain file of a sane size, parsed from memory with the
+    // library's own limits, so it names no other file.
+    std::string data, why;
+    RsvgHandle* h = nullptr;
+    switch (rt::readRegularFile(file, data, why, rt::kMaxPictureBytes)) {
+        case rt::ReadResult::Missing: why = "is missing"; break;
+        case rt::ReadResult::Refused: break;
+        case rt::ReadResult::Read: {
+            GError* err = nullptr;
+            h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
+            if (!h) why = std::string("cannot be read: ") + (err ? err->message : "unknown error");
+            if (err) g_error_free(err);
+        }
     }
+    if (!h) rt::debugLog("picture " + file + " " + why + "; drawn as missing");
     handles_[file] = h;
     return h;
 }

@@ -10,20 +10,26 @@ namespace app {
 namespace fs = std::filesystem;
 
 DesktopRating::DesktopRating(Overlays& overlays, rt::Browser& browser, fs::path stateFile, std::string version,
-                             std::string storeUrl)
+                             std::string storeUrl, bool readOnly)
     : overlays_(overlays),
       browser_(browser),
       file_(std::move(stateFile)),
       version_(std::move(version)),
-      storeUrl_(std::move(storeUrl)) {
+      storeUrl_(std::move(storeUrl)),
+      readOnly_(readOnly) {
     load();
 }
 
 void DesktopRating::load() {
+    if (!readOnly_) rt::removeStaleTemporaries(file_);
     std::string data, why;
     switch (rt::readRegularFile(file_, data, why)) {
         case rt::ReadResult::Missing: return;
         case rt::ReadResult::Refused: {
+            if (readOnly_) {
+                rt::debugLog("rating: " + file_.string() + " " + why + "; left as it is (another copy's folder)");
+                return;
+            }
             std::string error;
             auto aside = rt::moveAside(file_, error);
             rt::debugLog("rating: " + file_.string() + " " + why + "; " +
@@ -41,6 +47,10 @@ void DesktopRating::load() {
 }
 
 void DesktopRating::save() const {
+    if (readOnly_) {
+        rt::debugLog("rating: not saved: another copy of the game is using " + file_.parent_path().string());
+        return;
+    }
     std::string data;
     if (!ratedVersion_.empty()) data += "rated=" + ratedVersion_ + "\n";
     if (never_) data += "never=1\n";

@@ -14,8 +14,9 @@ namespace app {
 // second only closes, the third means never ask again.
 class DesktopRating : public rt::RatingPrompt {
 public:
+    // `readOnly`: the folder is another copy's; the answers are read, never written.
     DesktopRating(Overlays& overlays, rt::Browser& browser, std::filesystem::path stateFile,
-                  std::string version, std::string storeUrl);
+                  std::string version, std::string storeUrl, bool readOnly = false);
 
     void create(const std::string& appId, const std::string& title, const std::string& message,
                 const std::string& rateButton, const std::string& laterButton, const std::string& neverButton,
@@ -38,6 +39,7 @@ private:
     std::vector<std::string> captions_{"Rate Now", "Ask Me Later", "Don't ask again"};
     std::string ratedVersion_;
     bool never_ = false;
+    bool readOnly_ = false;
     int panel_ = 0;
 };
 

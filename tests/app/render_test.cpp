@@ -2,6 +2,14 @@
 // the 33 language names of the chooser.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -202,4 +210,73 @@ TEST(Pictures, AnElementByIdIsDrawnInItsPlaceAlone) {
     PixelProbe two{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
     EXPECT_EQ(two.at(300, 100), 0x0000ffu);
     EXPECT_NE(two.at(100, 100), 0xff0000u);
+}
+
+// A picture the loader let through (a plain file under the cap) but the drawing
+// library cannot use, or one damaged after the level loaded: drawn as missing,
+// said once on the debug console naming it, in bounded time; the rest draws.
+TEST(Pictures, APictureThatFailsIsDrawnAsMissingAndSaidOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tarrowen-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string good = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                             "<rect width='10' height='10' fill='#ff0000'/></svg>";
+    std::string bomb = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY e0 'laugh'>\n";
+    for (int i = 1; i <= 12; ++i)
+        bomb += "<!ENTITY e" + std::to_string(i) + " '" + [&] {
+            std::string r;
+            for (int k = 0; k < 10; ++k) r += "&e" + std::to_string(i - 1) + ";";
+            return r;
+        }() + "'>\n";
+    bomb += "]>\n<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><text>&e12;</text></svg>";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;  // after the content loaded
+    } cases[] = {
+        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }},
+        {"random bytes", [](const fs::path& f) { std::ofstream(f) << std::string("\x89PNG\r\n\x1a\n\xff\x00\x13", 11); }},
+        {"not SVG", [](const fs::path& f) { std::ofstream(f) << "<html><body>hello</body></html>"; }},
+        {"cut short", [&](const fs::path& f) { std::ofstream(f) << good.substr(0, 40); }},
+        {"an entity bomb", [&](const fs::path& f) { std::ofstream(f) << bomb; }},
+        {"grown over the cap", [&](const fs::path& f) { std::ofstream(f) << good << std::string(3u << 20, ' '); }},
+        {"now a FIFO",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ::mkfifo(f.c_str(), 0600);
+         }},
+        {"now deleted", [](const fs::path& f) { fs::remove(f); }},
+    };
+    std::vector<std::string> debug;
+    rt::setDebugSink([&](const std::string& l) { debug.push_back(l); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "good.svg") << good;
+        fs::remove(dir / "bad.svg");
+        std::ofstream(dir / "bad.svg") << good;
+        rt::Runtime rt;
+        rt::FakeServices fakes;
+        rt.services = fakes.bundle();
+        rt.library.loadText(R"({"symbols": {"Two": {"children": [
+            {"shape": {"svg": "bad.svg", "width": 100, "height": 100}},
+            {"shape": {"svg": "good.svg", "width": 100, "height": 100}, "x": 200}]}}})",
+                            "two.clips.json", dir);
+        c.damage(dir / "bad.svg");
+        ASSERT_TRUE(rt.start("Two"));
+        debug.clear();
+        app::Canvas canvas(1147, 659);
+        const rt::DisplayObject* layers[] = {rt.stage.get()};
+        const auto t0 = std::chrono::steady_clock::now();
+        canvas.redraw(layers);
+        canvas.redraw(layers);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 2.0);
+        PixelProbe p{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+        EXPECT_NE(p.at(50, 50), 0xff0000u);
+        EXPECT_EQ(p.at(250, 50), 0xff0000u);
+        ASSERT_EQ(debug.size(), 1u);
+        EXPECT_NE(debug[0].find((dir / "bad.svg").string()), std::string::npos) << debug[0];
+        EXPECT_NE(debug[0].find("drawn as missing"), std::string::npos) << debug[0];
+    }
+    rt::setDebugSink({});
+    fs::remove_all(dir);
 }

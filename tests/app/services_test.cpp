@@ -18,6 +18,7 @@
 #include "app/services/DesktopAdverts.h"
 #include "app/services/DesktopBrowser.h"
 #include "app/services/DesktopMusic.h"
+#include "app/services/DesktopNotices.h"
 #include "app/services/DesktopRating.h"
 #include "app/services/Overlays.h"
 #include "runtime/Runtime.h"
@@ -281,3 +282,46 @@ TEST_F(Services, MusicLoopsOnceAndStops) {
 }
 
 }  // namespace
+
+// A word to the player: a dialog of its title, message and one button, over
+// the game until that button (or the back key) closes it.
+TEST_F(Services, NoticeIsADialogClosedByItsOneButton) {
+    app::DesktopNotices notices(overlays);
+    notices.tell("level 6 ", "This level cannot be opened.", "back");
+    ASSERT_TRUE(overlays.showing(notices.panel()));
+    std::vector<std::string> texts;
+    std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& o) {
+        if (auto* t = const_cast<rt::DisplayObject&>(o).asTextField()) texts.push_back(t->text);
+        if (auto* c = o.asContainer())
+            for (auto& k : c->children()) walk(*k);
+    };
+    walk(overlays.layer());
+    EXPECT_EQ(texts, (std::vector<std::string>{"level 6 ", "This level cannot be opened.", "back"}));
+    EXPECT_TRUE(overlays.buttonRect(notices.panel(), 1).empty());
+    tap(notices.panel(), 0);
+    EXPECT_FALSE(overlays.modal());
+    notices.tell("t", "m", "b");
+    EXPECT_TRUE(overlays.backKey());
+    EXPECT_FALSE(overlays.modal());
+}
+
+// On a folder another copy holds, the answers are read and never written, and
+// nothing there is moved or removed.
+TEST_F(Services, RatingOnAnotherCopysFolderReadsButNeverWrites) {
+    std::ofstream(dir / "rating-prompt.txt") << "never=1\n";
+    const fs::path othersTmp = dir / "rating-prompt.txt.tmp-1";
+    std::ofstream(othersTmp) << "mid-write";
+    app::DesktopRating r(overlays, browser, dir / "rating-prompt.txt", "2.1",
+                         std::string(tarrowen::settings::kStorePageUrl), /*readOnly=*/true);
+    r.create("", "t", "m", "a", "b", "c", 0, 6, 0);
+    EXPECT_TRUE(r.neverAsk());
+    fs::remove(dir / "rating-prompt.txt");
+    app::DesktopRating fresh(overlays, browser, dir / "rating-prompt.txt", "2.1",
+                             std::string(tarrowen::settings::kStorePageUrl), /*readOnly=*/true);
+    fresh.show("t", "m");
+    ASSERT_TRUE(overlays.modal());
+    tap(fresh.panel(), 2);  // never again: an answer it would keep
+    EXPECT_TRUE(fresh.neverAsk());
+    EXPECT_FALSE(fs::exists(dir / "rating-prompt.txt"));
+    EXPECT_TRUE(fs::exists(othersTmp));
+}

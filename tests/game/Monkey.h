@@ -229,6 +229,8 @@ inline std::string invariantProblem(const Monkey& m, const std::filesystem::path
     std::ostringstream why;
     auto* sh = m.shell();
     if (!sh) return "the main timeline is not the shell";
+    // A launch started while the last one still held the folder would save nothing.
+    if (m.stores.shared()) return "the save folder is held by another launch";
     const std::string screen = sh->currentLabel();
     static const std::set<std::string> screens = {"",          "playPage",   "levelpage", "addlevel",
                                                   "escapepage", "scorepage", "compage"};

@@ -1,12 +1,17 @@
 // Content folders as namespaces: the same names in two levels, the fallbacks to
 // the shared pieces, loading a level's folder when its class is first built,
 // pictures by element id, props and includes, and classes registered twice.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <functional>
+#include <iterator>
 
 #include "Fixture.h"
 #include "runtime/Clip.h"
+#include "runtime/ContentParse.h"
 #include "runtime/Shape.h"
 
 namespace fs = std::filesystem;
@@ -154,4 +159,91 @@ TEST(Classes, ANameRegisteredTwiceNamesBothPlaces) {
     }
     // The first stays.
     EXPECT_TRUE(std::dynamic_pointer_cast<LevelA>((*classes.find("level9"))()));
+}
+
+// What a damaged level folder gives when its class is first built: a content
+// error naming the file (or the folder) and what is wrong, the folder left
+// unloaded, and the next build trying again.
+TEST_F(Folders, ADamagedFolderNamesTheFileAndLoadsOnceRepaired) {
+    const fs::path level = dir / "levelA" / "content" / "level.clips.json";
+    const fs::path door = dir / "levelA" / "art" / "door.svg";
+    std::string good, goodDoor;
+    {
+        std::ifstream a(level), b(door);
+        good.assign(std::istreambuf_iterator<char>(a), {});
+        goodDoor.assign(std::istreambuf_iterator<char>(b), {});
+    }
+    auto put = [&](const fs::path& p, const std::string& text) {
+        fs::remove_all(p);
+        std::ofstream(p) << text;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string file;  // the error names this
+        const char* said;
+    } cases[] = {
+        {"the file of the level's class deleted", [&] { fs::remove(level); }, (dir / "levelA").string(),
+         "no symbol of class \"levelA\""},
+        {"listed as installed, then deleted",
+         [&] {
+             fs::remove(level);
+             std::ofstream(dir / "levelA.files") << "content/level.clips.json\n";
+         },
+         level.string(), "missing from the content folder"},
+        {"a link to a file outside",
+         [&] {
+             put(dir / "outside.clips.json", good);
+             fs::remove(level);
+             fs::create_symlink(dir / "outside.clips.json", level);
+         },
+         level.string(), "outside its content folder"},
+        {"a link to /etc/passwd",
+         [&] {
+             fs::remove(level);
+             fs::create_symlink("/etc/passwd", level);
+         },
+         level.string(), "outside its content folder"},
+        {"a picture over the cap", [&] { put(door, goodDoor + std::string(rt::kMaxPictureBytes, ' ')); },
+         level.string(), "is larger than"},
+        {"a picture that is a FIFO",
+         [&] {
+             fs::remove(door);
+             ::mkfifo(door.c_str(), 0600);
+         },
+         level.string(), "is not a regular file"},
+        {"a picture linked from outside",
+         [&] {
+             put(dir / "door.svg", goodDoor);
+             fs::remove(door);
+             fs::create_symlink(dir / "door.svg", door);
+         },
+         level.string(), "lies outside the content folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Runtime fresh;
+        fresh.classes.add<Door>("Door", {{"answer", rt::PropType::Integers}, {"colour", rt::PropType::Text},
+                                         {"wide", rt::PropType::Number}});
+        fresh.classes.add<LevelA>("levelA");
+        fs::remove(dir / "levelA.files");
+        put(level, good);
+        put(door, goodDoor);
+        c.damage();
+        fresh.library.mount("room", {dir / "room"});
+        fresh.library.mount("levelA", {dir / "levelA"}, {"room"}, "levelA");
+        try {
+            fresh.library.createClass("levelA", fresh.stage.get());
+            ADD_FAILURE() << "no error";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file, c.file) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fresh.library.loaded("levelA"));
+        fs::remove(dir / "levelA.files");
+        put(level, good);
+        put(door, goodDoor);
+        EXPECT_TRUE(fresh.library.createClass("levelA", fresh.stage.get()));
+        EXPECT_TRUE(fresh.library.loaded("levelA"));
+    }
 }

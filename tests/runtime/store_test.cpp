@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
+#include <memory>
 #include <functional>
 
 #include <filesystem>
@@ -58,10 +60,14 @@ TEST_F(StoreTest, MissingFileIsAnEmptyStoreAndValuesRoundTripWithTheirTypes) {
     EXPECT_EQ(s.getNumber("selectCnt"), 6.0);
     EXPECT_EQ(s.getText("loc1"), "日本語");
     EXPECT_EQ(s.getInt("big"), 1LL << 40);
-    // A value of another type reads as absent.
-    EXPECT_EQ(s.getNumber("strloc"), std::nullopt);
-    EXPECT_EQ(s.getInt("selectCnt"), std::nullopt);
+    // A number is a number: an int reads as one, a whole number as an int.
+    EXPECT_EQ(s.getNumber("strloc"), 7.0);
+    EXPECT_EQ(s.getInt("selectCnt"), 6);
+    s.setNumber("half", 6.5);
+    EXPECT_EQ(s.getInt("half"), std::nullopt);
+    // A text is no number.
     EXPECT_EQ(s.getInt("loc1"), std::nullopt);
+    EXPECT_EQ(s.getNumber("loc1"), std::nullopt);
     EXPECT_TRUE(s.has("strloc"));
     EXPECT_TRUE(debug.empty());
 }
@@ -97,15 +103,108 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(StoreTest, EntriesOfUnknownShapeReadAsAbsentAndTheRestLoads) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "Tarrowen.json")
-        << R"({"values": {"a": {"int": 3}, "b": {"int": "x"}, "c": 4, "d": {"text": "ok"}}})";
-    rt::FileStore s(dir, "Tarrowen");
-    EXPECT_EQ(s.getInt("a"), 3);
-    EXPECT_FALSE(s.has("b"));
-    EXPECT_FALSE(s.has("c"));
-    EXPECT_EQ(s.getText("d"), "ok");
+// Every entry the store can read is read, whatever form its number takes; a
+// file holding one it cannot read is kept whole beside it before anything
+// overwrites it, and the readable entries are saved back at once.
+TEST_F(StoreTest, EntriesAreReadWhateverTheirNumberFormAndWhatCannotBeReadIsKept) {
+    using V = rt::MemoryStore::Value;
+    struct Case {
+        const char* entry;
+        std::optional<V> read;  // nullopt: cannot be read
+    } cases[] = {
+        {R"({"int": 7})", V{std::int64_t{7}}},
+        {R"({"int": 7.0})", V{std::int64_t{7}}},
+        {R"({"int": 7e0})", V{std::int64_t{7}}},
+        {R"({"int": -3E2})", V{std::int64_t{-300}}},
+        {R"({"int": 9223372036854775807})", V{std::int64_t{9223372036854775807}}},
+        {R"({"number": 30000})", V{30000.0}},
+        {R"({"number": 1.5})", V{1.5}},
+        {R"({"text": "7"})", V{std::string("7")}},
+        {R"({"int": "7"})", std::nullopt},
+        {R"({"int": 1.5})", std::nullopt},
+        {R"({"int": 1e30})", std::nullopt},
+        {R"({"int": 9223372036854775808})", std::nullopt},
+        {R"({"int": true})", std::nullopt},
+        {R"({"text": 7})", std::nullopt},
+        {R"({"number": "1"})", std::nullopt},
+        {R"({"int": 7, "text": "7"})", std::nullopt},
+        {R"({"float": 7})", std::nullopt},
+        {R"({})", std::nullopt},
+        {R"(7)", std::nullopt},
+        {R"([7])", std::nullopt},
+        {R"(null)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = std::string(R"({"format": "tarrowen-store", "version": 1, "values": {"keep": {"int": 1}, "e": )") +
+                                 c.entry + "}}";
+        std::ofstream(dir / "Tarrowen.json") << text;
+        debug.clear();
+        {
+            rt::FileStore s(dir, "Tarrowen");
+            EXPECT_EQ(s.getInt("keep"), 1);
+            if (c.read) {
+                ASSERT_TRUE(s.has("e"));
+                EXPECT_EQ(s.values().at("e"), *c.read);
+                EXPECT_TRUE(s.quarantined().empty());
+                EXPECT_TRUE(debug.empty());
+                continue;
+            }
+            EXPECT_FALSE(s.has("e"));
+            ASSERT_FALSE(s.quarantined().empty());
+            EXPECT_EQ(read(s.quarantined()), text);
+            ASSERT_EQ(debug.size(), 1u);
+            EXPECT_NE(debug[0].find("\"e\""), std::string::npos) << debug[0];
+            EXPECT_NE(debug[0].find(s.quarantined().string()), std::string::npos) << debug[0];
+        }
+        // The file now holds what was read, so the next launch keeps no copy again.
+        rt::FileStore again(dir, "Tarrowen");
+        EXPECT_EQ(again.getInt("keep"), 1);
+        EXPECT_TRUE(again.quarantined().empty());
+        EXPECT_EQ(debug.size(), 1u);
+    }
+}
+
+// A file of another format or a newer version is not read as this one's, and is
+// kept as it is; one without the two fields is read.
+TEST_F(StoreTest, AnotherFormatOrANewerVersionIsKeptAsideUnread) {
+    struct Case {
+        const char* head;
+        bool read;
+        const char* reason;
+    } cases[] = {
+        {R"("format": "tarrowen-store", "version": 1,)", true, ""},
+        {R"()", true, ""},
+        {R"("format": "other-store", "version": 1,)", false, "format"},
+        {R"("format": 1,)", false, "format"},
+        {R"("format": "tarrowen-store", "version": 2,)", false, "newer version"},
+        {R"("format": "tarrowen-store", "version": 0,)", false, "version"},
+        {R"("format": "tarrowen-store", "version": "1",)", false, "version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = std::string("{") + c.head + R"( "values": {"strloc": {"int": 4}}})";
+        std::ofstream(dir / "Tarrowen.json") << text;
+        debug.clear();
+        rt::FileStore s(dir, "Tarrowen");
+        if (c.read) {
+            EXPECT_EQ(s.getInt("strloc"), 4);
+            EXPECT_TRUE(debug.empty());
+            continue;
+        }
+        EXPECT_FALSE(s.has("strloc"));
+        ASSERT_FALSE(s.quarantined().empty());
+        EXPECT_EQ(read(s.quarantined()), text);
+        ASSERT_EQ(debug.size(), 1u);
+        EXPECT_NE(debug[0].find(c.reason), std::string::npos) << debug[0];
+        s.setInt("strloc", 2);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(read(s.quarantined()), text);
+    }
 }
 
 TEST_F(StoreTest, KillBetweenWriteAndRenameLeavesTheOldFile) {
@@ -126,10 +225,11 @@ TEST_F(StoreTest, KillBetweenWriteAndRenameLeavesTheOldFile) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_EQ(WEXITSTATUS(status), 9);
-    EXPECT_TRUE(fs::exists(dir / "Tarrowen.json.tmp"));
+    const fs::path left = dir / ("Tarrowen.json.tmp-" + std::to_string(pid));
+    EXPECT_TRUE(fs::exists(left));
     rt::FileStore s(dir, "Tarrowen");
     EXPECT_EQ(s.getInt("gameScore2"), 100);
-    EXPECT_FALSE(fs::exists(dir / "Tarrowen.json.tmp"));  // the leftover is cleared
+    EXPECT_FALSE(fs::exists(left));  // the leftover is cleared
     EXPECT_TRUE(debug.empty());
 }
 
@@ -211,17 +311,21 @@ TEST_F(StoreTest, APlantedTemporaryNeverRedirectsTheFlush) {
         fs::create_directories(dir / "outside");
         const fs::path victim = dir / "outside" / "victim";
         std::ofstream(victim) << "not yours";
+        // This process's own temporary, and the name older versions used.
+        const fs::path tmp = rt::temporaryFor(dir / "Tarrowen.json");
         for (bool midRun : {false, true}) {
             fs::remove(dir / "Tarrowen.json");
             if (!midRun) c.plant(dir / "Tarrowen.json.tmp", victim);
+            if (!midRun) c.plant(tmp, victim);
             rt::FileStore s(dir, "Tarrowen");
-            if (midRun) c.plant(dir / "Tarrowen.json.tmp", victim);
+            if (midRun) c.plant(tmp, victim);
             s.setInt("strloc", 4);
             ASSERT_TRUE(s.flush()) << c.what << (midRun ? ", mid-run" : "");
             EXPECT_EQ(read(victim), "not yours") << c.what;
             EXPECT_FALSE(fs::exists(victim.string() + ".new")) << c.what;
             EXPECT_EQ(kindAt(dir / "Tarrowen.json"), "file") << c.what;
             EXPECT_EQ(kindAt(dir / "Tarrowen.json.tmp"), "nothing") << c.what;
+            EXPECT_EQ(kindAt(tmp), "nothing") << c.what;
             EXPECT_EQ(rt::FileStore(dir, "Tarrowen").getInt("strloc"), 4) << c.what;
         }
     }
@@ -234,7 +338,7 @@ TEST_F(StoreTest, AFolderWhereTheTemporaryGoesFailsTheFlushAndKeepsTheFile) {
         ASSERT_TRUE(s.flush());
     }
     rt::FileStore s(dir, "Tarrowen");
-    fs::create_directories(dir / "Tarrowen.json.tmp" / "inside");
+    fs::create_directories(rt::temporaryFor(dir / "Tarrowen.json") / "inside");
     s.setInt("strloc", 5);
     EXPECT_FALSE(s.flush());
     ASSERT_EQ(debug.size(), 1u);
@@ -328,4 +432,118 @@ TEST_F(StoreTest, FilesMovedAsideNeverReplaceOneAnother) {
     EXPECT_NE(asides[0], asides[1]);
     EXPECT_NE(asides[1], asides[2]);
     EXPECT_EQ(read(asides[0]), "{first");
+}
+
+// Two copies of the game on one save folder: the first holds the folder for its
+// life; the second reads the saved values, writes nothing (its flushes fail and
+// say why) and removes nothing of the first's. Once the first is gone the folder
+// is free again.
+TEST_F(StoreTest, ASecondCopyOnTheFolderReadsButNeverWrites) {
+    {
+        rt::FileStore s(dir, "Tarrowen");
+        s.setInt("gameScore2", 100);
+        ASSERT_TRUE(s.flush());
+    }
+    auto first = std::make_unique<rt::FileStores>(dir);
+    EXPECT_FALSE(first->shared());
+    auto& mine = static_cast<rt::FileStore&>(first->open("Tarrowen"));
+    // The first copy's temporary, as if mid-write.
+    const fs::path firstTmp = rt::temporaryFor(dir / "Tarrowen.json");
+    std::ofstream(firstTmp) << "mid-write";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        rt::setDebugSink({});
+        rt::FileStores second(dir);
+        auto& s = static_cast<rt::FileStore&>(second.open("Tarrowen"));
+        if (!second.shared()) ::_exit(10);
+        if (s.getInt("gameScore2") != 100) ::_exit(11);
+        s.setInt("gameScore2", 999);
+        if (s.flush()) ::_exit(12);
+        if (s.lastError().find("another copy") == std::string::npos) ::_exit(13);
+        if (!fs::exists(firstTmp)) ::_exit(14);
+        ::_exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read(dir / "Tarrowen.json").find("999"), std::string::npos);
+    fs::remove(firstTmp);
+    mine.setInt("gameScore2", 200);
+    EXPECT_TRUE(mine.flush());
+    // A second holder in this very process is refused as well (the lock is the
+    // open folder's, not the process's).
+    EXPECT_TRUE(rt::FileStores(dir).shared());
+    first.reset();
+    rt::FileStores after(dir);
+    EXPECT_FALSE(after.shared());
+    EXPECT_EQ(after.open("Tarrowen").getInt("gameScore2"), 200);
+}
+
+// Many processes writing one folder's store at once (the lock aside): each
+// writes through its own temporary, so none removes another's and every flush
+// lands whole.
+TEST_F(StoreTest, WritersInManyProcessesNeverRemoveOneAnothersTemporary) {
+    fs::create_directories(dir);
+    int start[2], ready[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    std::vector<pid_t> pids;
+    for (int w = 0; w < 6; ++w) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            rt::setDebugSink({});
+            rt::FileStore s(dir, "Tarrowen");  // no lock taken: all write
+            // All opened (a store's opening clears what killed writers left), then all write.
+            ::close(start[1]);
+            char c = 'r';
+            if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+            while (::read(start[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            int failed = 0;
+            for (int i = 0; i < 150; ++i) {
+                s.setInt("writer" + std::to_string(w), i);
+                failed += !s.flush();
+            }
+            ::_exit(failed ? 1 : 0);
+        }
+        pids.push_back(pid);
+    }
+    ::close(ready[1]);
+    for (int n = 0; n < 6;) {
+        char c;
+        ssize_t got = ::read(ready[0], &c, 1);
+        if (got == 1) ++n;
+        else if (got == 0 || errno != EINTR) break;
+    }
+    ::close(ready[0]);
+    ::close(start[0]);
+    ::close(start[1]);
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a flush failed";
+    }
+    rt::FileStore s(dir, "Tarrowen");
+    EXPECT_TRUE(s.quarantined().empty());
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "Tarrowen.json");
+}
+
+// A save that cannot be written says what failed, never a file it did not touch.
+TEST_F(StoreTest, AFailedSaveNamesWhatFailed) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    rt::FileStore s(dir / "blocker", "Tarrowen");
+    s.setInt("a", 1);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.lastError().find("cannot remove"), std::string::npos) << s.lastError();
+    EXPECT_NE(s.lastError().find("cannot create " + rt::temporaryFor(dir / "blocker" / "Tarrowen.json").string()),
+              std::string::npos)
+        << s.lastError();
+    EXPECT_NE(s.lastError().find("Not a directory"), std::string::npos) << s.lastError();
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_NE(debug[0].find(s.lastError()), std::string::npos);
 }

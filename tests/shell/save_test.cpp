@@ -5,6 +5,7 @@
 
 #include "shell/Mainclass.h"
 #include "shell/SaveKeys.h"
+#include "shell/TextTables.h"
 #include "tests/shell/ShellFixture.h"
 
 using SaveStore = ShellFixture;
@@ -43,8 +44,8 @@ TEST_F(SaveStore, DamagedValuesReadAsAbsent) {
     s.setInt("strloc", 34);
     s.setInt("loc2", 0);
     s.setInt("loc1", 3);                // wrong type
-    s.setInt("selectCnt", 7);           // an integer, not a number
-    s.setNumber("gameScore1", 5000.0);  // wrong type
+    s.setText("selectCnt", "7");        // wrong type
+    s.setNumber("gameScore1", 5000.5);  // not a whole number
     s.setInt("gameScore2", -1);
     s.setInt("gameScore3", 5000001);    // more than any play scores
     s.setInt("timeCount1", -20);
@@ -65,6 +66,17 @@ TEST_F(SaveStore, DamagedValuesReadAsAbsent) {
         main->incFunc();
         EXPECT_EQ(main->selectCnt, 6) << bad;
     }
+}
+
+TEST_F(SaveStore, AWholeNumberIsReadWhateverItsForm) {
+    auto& s = store();
+    s.setInt("selectCnt", 7);
+    s.setNumber("gameScore1", 5000.0);
+    s.setNumber("strloc", 3.0);
+    start();
+    EXPECT_EQ(main->selectCnt, 7);
+    EXPECT_EQ(main->gameScore[1], 5000);
+    EXPECT_EQ(main->strloc, 3);
 }
 
 TEST(StoredLanguageName, OnlyANameTheChooserShows) {
@@ -166,4 +178,41 @@ TEST_F(SaveStore, AClockSavedAtItsTopStopsThereInsteadOfWrapping) {
     EXPECT_EQ(main->timeCount[4], INT_MAX);
     main->scoreFunc(4);
     EXPECT_EQ(main->gameScore[4], 0);
+}
+
+// A save that cannot be written is told to the player once, in the game's
+// language; the game plays on, each save tries again, and once one works a new
+// failure is told again.
+TEST_F(SaveStore, ASaveThatFailsIsToldOnceAndTriedAgain) {
+    start();
+    auto& s = static_cast<rt::RecordingStore&>(store());
+    auto notices = [&] {
+        int n = 0;
+        for (const auto& l : calls()) n += l.starts_with("notice ");
+        return n;
+    };
+    calls();
+    s.failing = true;
+    main->incFunc();
+    const auto told = calls();
+    EXPECT_EQ(count(told, "notice \"Tarrowen Escape\" \"Your progress could not be saved. Play on: the game tries "
+                          "again at the next save.\" [play]"),
+              1);
+    main->incFunc();
+    main->loadcook();
+    EXPECT_EQ(notices(), 0);
+    EXPECT_EQ(s.flushes, 3);  // each save tried
+    s.failing = false;
+    main->incFunc();
+    EXPECT_EQ(notices(), 0);
+    s.failing = true;
+    for (int i = 1; i <= shell::kLanguages; ++i)
+        if (shell::textTableName(i) == "Mainclass_FR") main->strloc = i;  // told in the language chosen
+    main->loadcook();
+    const auto again = calls();
+    ASSERT_EQ(count(again, "store flush failed Tarrowen"), 1);
+    bool french = false;
+    for (const auto& l : again)
+        french = french || (l.starts_with("notice \"Tarrowen") && l.find("[jouer]") != std::string::npos);
+    EXPECT_TRUE(french) << ::testing::PrintToString(again);
 }

@@ -40,7 +40,7 @@ TEST(TextTables, ShippedTablesHoldEveryUsedKey) {
                           "LEVEL_3", "LEVEL_4", "LEVEL_5", "LEVEL_6", "LEVEL_7", "LEVEL_8", "LEVEL_9",
                           "COMING_SOON", "LEVEL_SCORE", "LEVELCOM_1", "LEVELCOM_2", "LEVELCOM_3", "LEVELCOM_4",
                           "LEVELCOM_5", "LEVELCOM_6", "LEVELCOM_7", "CONGRATULATION", "OVER_ALL_TIME",
-                          "GAME_SCORE", "NEXT", "REPLAY", "RATE_THIS_GAME"};
+                          "GAME_SCORE", "NEXT", "REPLAY", "RATE_THIS_GAME", "BACK", "LEVEL_DAMAGED", "NOT_SAVED"};
     for (int i = 1; i <= shell::kLanguages; ++i) {
         std::string_view t = shell::textTable(i);
         SCOPED_TRACE(std::string(shell::textTableName(i)));

@@ -56,6 +56,9 @@ int driverMain(int argc, char** argv, const GameSetup& game) {
     std::unique_ptr<rt::FileStores> fileStores;
     if (!saveDir.empty()) {
         fileStores = std::make_unique<rt::FileStores>(saveDir, &fakes.log);
+        if (fileStores->shared())
+            std::cerr << "another copy of the game is using the save folder " << saveDir
+                      << "; this one plays without saving\n";
         runtime.services.stores = fileStores.get();
     }
 
@@ -87,6 +90,8 @@ int driverMain(int argc, char** argv, const GameSetup& game) {
         std::cerr << "nothing to play: no symbol or class \"" << root << "\"\n";
         return 3;
     }
+    // A level the game cannot open stops the script, as any content error does.
+    runtime.onContentError = [](const rt::ContentError& e) { throw e; };
     runtime.scheduler.runDue();
     Driver driver(runtime, fakes, std::cout, std::cerr);
     attachGameCommands(driver, runtime);

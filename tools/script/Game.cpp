@@ -27,6 +27,11 @@ void mountGame(rt::Library& library) {
     const std::filesystem::path data = rt::dataDir();
     if (data.empty()) throw rt::ContentError("share/tarrowen", "", "", "no data folder beside the program");
     levels::mountContent(library, data / "content");
+    // Without its symbol the main timeline would be an empty clip: a screen
+    // that never changes, with no word why.
+    if (!library.findByClass(gameRoot()))
+        throw rt::ContentError((data / "content" / "shell").string(), "", "",
+                               "no symbol of class \"" + gameRoot() + "\": the file that defines it is missing");
 }
 
 std::string gameRoot() { return "Mainclass"; }
