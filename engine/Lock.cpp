@@ -21,8 +21,10 @@ void LockProtocol::solve(Room& room) {
         if (s.advert == LockSetup::Advert::InEffect) r.interAdFun();
     };
     // No delay: at the solving press itself.
-    if (setup.effectDelay <= 0) effect(room);
-    else room.later(setup.effectDelay, std::move(effect));
+    if (setup.effectDelay <= 0) {
+        effect(room);
+        room.flagsChanged();
+    } else room.later(setup.effectDelay, std::move(effect));
 }
 
 }  // namespace engine
