@@ -5,6 +5,7 @@
 
 #include "LevelFixture.h"
 #include "engine/Clips.h"
+#include "engine/Lock.h"
 #include "engine/Room.h"
 #include "runtime/Library.h"
 
@@ -208,6 +209,20 @@ TEST_F(Table, APanelRowCanKeepTheSelectionThroughItsCloseUnglowed) {
     EXPECT_EQ(r.closes, 1);
     EXPECT_EQ(r.dummy.get(), r.stobj(1));
     EXPECT_TRUE(r.stobj(1)->filters.empty());
+}
+
+TEST_F(Table, ALockGatedByNamesSetsItsFlagAndWhatShowsFollowsAtOnce) {
+    engine::LockProtocol lock({.needs = {"lidOpen", "!keyUsed"}, .effectDelay = 300, .sets = "lampLit"});
+    EXPECT_FALSE(lock.gateHolds(r));
+    r.flag("lidOpen") = true;
+    EXPECT_TRUE(lock.gateHolds(r));
+    lock.solve(r);
+    f.rt.scheduler.advance(299);
+    EXPECT_FALSE(r.a[2]);
+    EXPECT_EQ(lamp()->currentFrame(), 1);
+    f.rt.scheduler.advance(1);
+    EXPECT_TRUE(r.a[2]);
+    EXPECT_EQ(lamp()->currentFrame(), 3);  // on the view already showing
 }
 
 // A name the table gives that the content or the level lacks stops the level
