@@ -55,15 +55,20 @@ FlagFrames::FlagFrames() {
 
 void FlagFrames::onFrame(int frame, std::function<void()> fn) { extra_[frame] = std::move(fn); }
 
-void FlagFrames::followFlags() {
+int FlagFrames::flagFrame() {
     Room* room = roomOf(this);
-    if (!room) return;
     int to = 0;
     for (const std::string& rule : propTexts("frames")) {
         const std::size_t colon = rule.find(':');
-        if (colon == std::string::npos) continue;
-        if (room->holds(rule.substr(0, colon))) to = numberAfter(rule, colon + 1);
+        if (room && colon != std::string::npos && room->holds(rule.substr(0, colon))) to = numberAfter(rule, colon + 1);
     }
+    return to;
+}
+
+void FlagFrames::followFlags() {
+    Room* room = roomOf(this);
+    if (!room) return;
+    const int to = flagFrame();
     const int taken = propInt("hideTaken", 0);
     if (taken > 0 && taken < static_cast<int>(room->th.size()) && room->th[static_cast<std::size_t>(taken)])
         visible = false;
@@ -76,11 +81,16 @@ void FlagFrames::followFlags() {
         const int n = numberAfter(k->name, 5);
         if (n > 0 && n < static_cast<int>(room->th.size()) && room->th[static_cast<std::size_t>(n)]) k->visible = false;
     }
-    if (to > 0 && to != currentFrame()) gotoAndStop(to);
+    if (to > currentFrame()) gotoAndStop(to);
 }
 
 void FlagFrames::arrived(int frame) {
     stop();
+    // Built: the frame its flags give, whichever way.
+    if (!settled_) {
+        settled_ = true;
+        if (const int to = flagFrame(); to > 0 && to != frame) return gotoAndStop(to);
+    }
     followFlags();
     // Moved on by its flags: that frame's showing did the rest.
     if (currentFrame() != frame) return;

@@ -31,7 +31,8 @@ Room* roomOf(const rt::DisplayObject* o);
 // view. Props:
 //   "frames":    ["flag:frame", ...]  the frame shown while the flag holds (the
 //                last that holds wins; none: the clip stays where it is);
-//                "!flag" for not
+//                "!flag" for not. Built, it shows that frame; while it shows,
+//                a flag moves it only forward (its own steps may be ahead)
 //   "hideTaken": N                    hidden once item N is taken
 //   "hideWhen":  flag                 hidden while the flag holds
 //   "alphaWhen": flag                 shown at alpha 1 once the flag holds
@@ -43,6 +44,8 @@ Room* roomOf(const rt::DisplayObject* o);
 class FlagFrames : public rt::Clip, public FollowsFlags {
 public:
     FlagFrames();
+    // The frame its flags give now, 0 for none.
+    int flagFrame();
     void followFlags() override;
     void tapZone(rt::Event& e);
 
@@ -57,6 +60,7 @@ protected:
 private:
     void arrived(int frame);
     std::map<int, std::function<void()>> extra_;
+    bool settled_ = false;
 };
 
 // A compartment: frame 1 closed, frame 2 open, its pick-ups thing<N> wired

@@ -197,7 +197,7 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
     if (const json* ps = list("panels"))
         for (std::size_t i = 0; i < ps->size(); ++i) {
             const std::string f = Reader::at("panels", i);
-            const json& p = r.object((*ps)[i], f, {"items", "panel", "keepOnOpen", "keepOnClose", "onOpen", "onClose"});
+            const json& p = r.object((*ps)[i], f, {"items", "panel", "keepOnOpen", "keepOnClose", "onOpen", "onClose", "removals"});
             Panel row;
             if (!p.contains("items") || !p.contains("panel")) r.fail(f, "needs its items and its panel number");
             row.items = r.integers(p["items"], f + ".items");
@@ -206,6 +206,7 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
             if (p.contains("keepOnClose")) row.keepOnClose = r.flag(p["keepOnClose"], f + ".keepOnClose");
             if (p.contains("onOpen")) row.onOpen = r.text(p["onOpen"], f + ".onOpen");
             if (p.contains("onClose")) row.onClose = r.text(p["onClose"], f + ".onClose");
+            if (p.contains("removals")) row.removals = r.flag(p["removals"], f + ".removals");
             t.panels.push_back(std::move(row));
         }
     if (const json* rs = list("removals"))

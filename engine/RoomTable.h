@@ -41,6 +41,7 @@ struct RoomTable {
         bool keepOnOpen = false;   // opening leaves the item selected
         bool keepOnClose = false;  // the item stays selected, unglowed, after the close
         std::string onOpen, onClose;  // hooks
+        bool removals = false;        // the removal table runs after the close
     };
     std::vector<Panel> panels;
 

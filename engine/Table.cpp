@@ -64,7 +64,11 @@ void Room::useRoomTable(RoomTable table) {
     for (const RoomTable::Panel& p : table_->panels) {
         PanelRow row{.items = p.items, .panel = p.panel};
         if (!p.onOpen.empty()) row.onOpen = [name = p.onOpen](Room& r) { r.runHook(name); };
-        if (!p.onClose.empty()) row.onClose = [name = p.onClose](Room& r, Icon&) { r.runHook(name); };
+        if (!p.onClose.empty() || p.removals)
+            row.onClose = [name = p.onClose, removals = p.removals](Room& r, Icon&) {
+                if (!name.empty()) r.runHook(name);
+                if (removals) r.runRemovals();
+            };
         row.keepOnOpen = p.keepOnOpen;
         row.keepOnClose = p.keepOnClose;
         panelTable.push_back(std::move(row));

@@ -179,10 +179,13 @@ TEST_F(Table, AFlagFramesCopyIsRightWhenBuiltAndWhenItsFlagChanges) {
     r.a[2] = true;  // set while showing: nothing until the flags are said to change
     r.flagsChanged();
     EXPECT_EQ(lamp()->currentFrame(), 3);
-    r.gotoAndStop("far");
+    // While it shows a flag moves it only forward: its own steps may be ahead.
     r.a[2] = false;
     r.a[1] = true;
-    r.gotoAndStop("near");  // built afresh on its frame
+    r.flagsChanged();
+    EXPECT_EQ(lamp()->currentFrame(), 3);
+    r.gotoAndStop("far");
+    r.gotoAndStop("near");  // built afresh on its flags' frame
     EXPECT_EQ(lamp()->currentFrame(), 2);
 }
 
