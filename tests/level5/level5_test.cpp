@@ -91,8 +91,9 @@ TEST_F(Level5, APaintEndedAfterLeavingSetsItsFlagAndGivesTheBrushBack) {
     EXPECT_TRUE(lv->a[10]);
     EXPECT_TRUE(lv->stobj(1)->visible);
     EXPECT_EQ(lv->stobj(1)->currentFrame(), 1);
-    // The overview's board is not the one colorfun reads: its papers stay as shown.
-    EXPECT_EQ(frame("paper_mc.paper1"), 1);
+    // The overview's copy follows the paper's flags at once; colorfun reads
+    // only the board of "z2", so no solution is found here.
+    EXPECT_EQ(frame("paper_mc.paper1"), 3);
     EXPECT_EQ(shell.count("interAdFun"), 0);
 }
 
@@ -279,7 +280,7 @@ TEST_F(BoardLock, CellsFirstThenDialsNeverSolves) {
     EXPECT_EQ(shell.count("interAdFun"), 1);
 }
 
-TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyKeepsItsFrame) {
+TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyShowsItAtOnce) {
     atTheLock();
     setDials();
     setCells();
@@ -289,7 +290,7 @@ TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyKeepsItsFrame) {
     rt.scheduler.advance(150);
     EXPECT_TRUE(lv->a[32]);
     EXPECT_EQ(shell.count("interAdFun"), 1);
-    EXPECT_EQ(frame("blueboard"), 2);
+    EXPECT_EQ(frame("blueboard"), 3);  // the overview: the lock open
     go("z12");
     EXPECT_EQ(frame("blueboard"), 4);
 }
