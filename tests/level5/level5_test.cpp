@@ -112,6 +112,50 @@ TEST_F(Level5, ArrivingOnTheBoardGivesNoSecondBrush) {
     EXPECT_FALSE(lv->stobj(1)->visible);
 }
 
+// ---- Panels keep the selection through their close ----
+
+TEST_F(Level5, ABrushSelectedInThePaletteStaysSelectedUnglowedAfterTheCloseAndPaints) {
+    give(1);
+    give(2);
+    press(lv->stobj(2));  // the palette's panel: nothing selected
+    rt.scheduler.advance(600);
+    EXPECT_EQ(lv->dummy, nullptr);
+    use(1, "panel1_mc.hitstobj4");  // dipped in red
+    rt.scheduler.advance(450);
+    press("panel1_mc.plate.red.brush1");
+    ASSERT_EQ(lv->stobj(1)->currentFrame(), 2);
+    press(lv->stobj(1));
+    press("panel1_mc.close1_mc");
+    rt.scheduler.advance(500);
+    ASSERT_EQ(lv->panelState(1), engine::Room::PanelState::Closed);
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(1));
+    EXPECT_TRUE(lv->stobj(1)->filters.empty());
+    for (int k = 1; k <= 30; ++k) EXPECT_TRUE(lv->pos(k)->filters.empty()) << k;
+    // The next press on a target uses it.
+    go("z2");
+    press("hitstobj7");
+    EXPECT_EQ(frame("paper_mc.paper1"), 3);
+    EXPECT_EQ(lv->dummy, nullptr);
+}
+
+TEST_F(Level5, AnItemLookedAtInItsPanelIsStillSelectedUntilTheNextPress) {
+    give(9);
+    give(3);
+    press(lv->stobj(9));
+    rt.scheduler.advance(600);
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(9));
+    press("panel2_mc.close2_mc");
+    rt.scheduler.advance(500);
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(9));
+    // A press on another icon selects that one instead; a target clears it.
+    press(lv->stobj(3));
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(3));
+    go("z11");
+    press("hitstobj1");
+    EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_TRUE(lv->holdsSlot(3));
+}
+
 // ---- The door and the exit ----
 
 struct DoorCase {
