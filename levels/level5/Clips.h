@@ -10,6 +10,7 @@
 #include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "engine/Lock.h"
+#include "engine/StepLock.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 #include "runtime/Library.h"
@@ -64,21 +65,14 @@ public:
 };
 
 // The board lock on the blue board's frame 3: dials hm1, hm2, cells y1..y13.
-class puzzlea4 : public rt::Clip {
+class puzzlea4 : public engine::StepLock {
 public:
     static constexpr int kCells = 13;
     static const std::vector<int> kAnswer;
     puzzlea4();
-    void arm();
-    void dialPress(rt::Event& e);
-    void cellPress(rt::Event& e);
-    bool armed() const { return protocol_.armed; }
-    bool solved() const { return protocol_.solved; }
 
 private:
-    rt::Clip* part(const std::string& name) const;
-    void disarm();
-    engine::LockProtocol protocol_;
+    void pressed(const std::string& button) override;
 };
 
 // ---- Dial locks ----
@@ -92,22 +86,18 @@ public:
 };
 
 // The box: five rings to their symbols, then five lamp columns to their counts.
-class puzzlea3 : public rt::Clip {
+class puzzlea3 : public engine::StepLock {
 public:
     static const std::vector<int> kRings, kLamps;
     puzzlea3();
-    void arm();
-    void zonePress(rt::Event& e);
     int stage() const { return stage_; }
     int counter(int column) const { return counters_[static_cast<std::size_t>(column - 1)]; }
     static int lit(int counter) { return counter <= 4 ? counter : 8 - counter; }
-    bool solved() const { return protocol_.solved; }
 
 private:
-    rt::Clip* part(const std::string& name) const;
+    void pressed(const std::string& button) override;
     int stage_ = 1;
     std::vector<int> counters_ = std::vector<int>(5, 0);
-    engine::LockProtocol protocol_;
 };
 
 // ---- Pastes and screws ----
