@@ -11,10 +11,10 @@ function(tarrowen_content name folder)
   file(REMOVE "${link}")
   file(CREATE_LINK "${folder}" "${link}" SYMBOLIC)
   install(DIRECTORY "${folder}/" DESTINATION share/tarrowen/content/${name}
-          FILES_MATCHING PATTERN "*.clips.json" PATTERN "*.svg")
+          FILES_MATCHING PATTERN "*.clips.json" PATTERN "room.json" PATTERN "*.svg")
   # The content files it holds, beside it: the loader names one that went
   # missing instead of failing on what that file defined.
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${folder}" "${folder}/*.clips.json")
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${folder}" "${folder}/*.clips.json" "${folder}/room.json")
   list(SORT files)
   list(JOIN files "\n" body)
   file(CONFIGURE OUTPUT "${TARROWEN_DATA_DIR}/content/${name}.files" CONTENT "${body}\n" @ONLY)

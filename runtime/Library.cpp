@@ -157,7 +157,7 @@ void Library::loadSpace(Space& s, const std::vector<fs::path>& paths) const {
             }
             if (ec) throw ContentError(p.string(), "", "", "cannot read folder: " + ec.message());
             for (const std::string& rel : expectedFiles(p))
-                if (std::find(found.begin(), found.end(), p / rel) == found.end())
+                if (std::error_code me; !fs::exists(fs::symlink_status(p / rel, me)))
                     throw ContentError((p / rel).string(), "", "", "missing from the content folder " + p.string());
             std::sort(found.begin(), found.end());
             for (auto& f : found) files.emplace_back(f, p);
