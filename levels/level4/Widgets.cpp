@@ -38,6 +38,7 @@ puzzled1::puzzled1()
                                  [](engine::Room& r) {
                                      as4(r)->openfire = true;
                                      as4(r)->freefun1();
+                                     as4(r)->refresh();
                                  },
                              .goTo = "s9"}}) {}
 
@@ -56,6 +57,7 @@ puzzled4::puzzled4()
                                  [](engine::Room& r) {
                                      as4(r)->opengrame = true;
                                      as4(r)->freefun3();
+                                     as4(r)->refresh();
                                  },
                              .goTo = "s17"}}) {}
 
@@ -67,7 +69,11 @@ puzzled2::puzzled2()
                           .effectDelay = 0,
                           .advert = engine::LockSetup::Advert::InEffect,
                           .view = "s13",
-                          .effect = [](engine::Room& r) { as4(r)->opencolor = true; },
+                          .effect =
+                              [](engine::Room& r) {
+                                  as4(r)->opencolor = true;
+                                  as4(r)->refresh();
+                              },
                           .goTo = "s12"}}) {}
 
 // ---- the memory lock ----
@@ -166,6 +172,7 @@ void puzzled3::glfun() {
         auto* l = as4(r);
         if (!l) return;
         l->opencd = true;
+        l->refresh();
         r.jumpFrom("s16", "s15");
         r.interAdFun();
     });
@@ -185,6 +192,7 @@ clockpuzzle::clockpuzzle()
                           if (!as4(r) || as4(r)->openclock) return;
                           as4(r)->openclock = true;
                           as4(r)->freefun2();
+                          as4(r)->refresh();
                       },
                   .goTo = "s25",
                   .advert = true}) {}

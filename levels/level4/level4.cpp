@@ -39,7 +39,10 @@ level4::level4() {
     stateFamily("a", a);
     panels();
 
-    view("bg1", [this] { bg1(); });
+    view("bg1", [this] {
+        mainView("bg1");
+        bg1();
+    });
     auto close = [this](const std::string& label, const std::string& backTo, std::function<void()> extra = {}) {
         closeViewAt(label, backTo, [this, extra = std::move(extra)] {
             if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
@@ -58,21 +61,33 @@ level4::level4() {
             if (auto* t = kid("thing" + std::to_string(n))) wirePickup(t);
         });
     }
-    close("s9", "bg1", [this] { s9(); });
+    // Each restore runs when its view shows and again when a flag changes under it.
+    restores_ = {{"bg1", [this] { bg1(); }},  {"s9", [this] { s9(); }},   {"s12", [this] { s12(); }},
+                 {"s14", [this] { s14(); }}, {"s15", [this] { s15(); }}, {"s17", [this] { s17(); }},
+                 {"s22", [this] { s22(); }}, {"s23", [this] { holesFilled(); }}, {"s25", [this] { s25(); }},
+                 {"s29", [this] { s29(); }}};
+    auto restore = [this](const char* label) { return [this, label] { restores_[label](); }; };
+    close("s9", "bg1", restore("s9"));
     close("s10", "s9");
     close("s11", "bg1", [this] { ph[9] = true; });
-    close("s12", "bg1", [this] { s12(); });
+    close("s12", "bg1", restore("s12"));
     close("s13", "s12");
-    close("s14", "bg1", [this] { s14(); });
-    close("s15", "bg1", [this] { s15(); });
+    close("s14", "bg1", restore("s14"));
+    close("s15", "bg1", restore("s15"));
     close("s16", "s15");
-    close("s17", "bg1", [this] { s17(); });
+    close("s17", "bg1", [this] {
+        wireTarget(kid("hitstobj6"));
+        s17();
+    });
     close("s21", "bg1");
-    close("s22", "bg1", [this] { s22(); });
-    close("s23", "s22", [this] { s23(); });
-    close("s25", "bg1", [this] { s25(); });
+    close("s22", "bg1", restore("s22"));
+    close("s23", "s22", [this] {
+        wireTarget(kid("hitstobj8"));
+        holesFilled();
+    });
+    close("s25", "bg1", restore("s25"));
     close("s26", "s25");
-    close("s29", "bg1", [this] { s29(); });
+    close("s29", "bg1", restore("s29"));
     for (const char* v : {"s4", "s6", "s7", "s8", "s18", "s19", "s20", "s24", "s27", "s28", "s30"}) close(v, "bg1");
 }
 
@@ -81,8 +96,12 @@ void level4::open2(const std::string& path, bool when, int frame) {
     if (rt::Clip* c = clipAt(path)) c->gotoAndStop(frame);
 }
 
+void level4::refresh() {
+    auto it = restores_.find(currentLabel());
+    if (it != restores_.end()) it->second();
+}
+
 void level4::bg1() {
-    mainView("bg1");
     for (int n = 1; n <= 4; ++n)
         if (th[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
     open2("cupboard1.cups", openfire);
@@ -125,12 +144,14 @@ void level4::s15() {
 }
 
 void level4::s17() {
-    wireTarget(kid("hitstobj6"));
     if (use[6]) {
         show("hitstobj6", false);
         open2("gramophone", true, 11);
     }
-    open2("gramophone.grambox", opengrame);
+    if (!opengrame) return;
+    open2("gramophone.grambox", true);
+    if (auto* g = clipAt("gramophone"); g && g->currentFrame() == 11)
+        if (auto* b = g->getChildByName("colorbutt").get()) b->visible = false;
 }
 
 void level4::holesFilled() {
@@ -144,11 +165,6 @@ void level4::s22() {
         show("zss6", false);
         open2("brushhit1.sandcup", true);
     }
-}
-
-void level4::s23() {
-    wireTarget(kid("hitstobj8"));
-    holesFilled();
 }
 
 void level4::s25() {

@@ -27,6 +27,10 @@ public:
     // The pot emptied once item 15 is taken (the pick-up's own step).
     void pickedUp(int item);
 
+    // The view showing takes the flags as they stand now: a lock solved while
+    // the player already went back shows its effect at once.
+    void refresh();
+
     void startGame() override;
     bool readState(const std::string& name, std::string& value) const override;
 
@@ -45,11 +49,11 @@ private:
     void s15();
     void s17();
     void s22();
-    void s23();
     void s25();
     void s29();
     void holesFilled();
     void panels();
+    std::map<std::string, std::function<void()>> restores_;
 };
 
 namespace l4 {

@@ -105,21 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Level4, TileLocks,
                                            TileCase{"puzzled4", "s21", "puzzled4", 6, 17, {6, 4, 2}, "s17", 1, 1}),
                          [](const ::testing::TestParamInfo<TileCase>& i) { return i.param.name; });
 
-TEST_F(Level4, ATileLockSolvedAndLeftStillOpensButJumpsNowhere) {
-    give(6);
-    go("s10");
-    wait(300);
-    pressTimes("puzzled1.z1", 1);
-    pressTimes("puzzled1.z2", 5);
-    pressTimes("puzzled1.z3", 1);
-    go("bg1");
-    wait(300);
-    EXPECT_TRUE(lv->openfire);
-    EXPECT_EQ(lv->currentLabel(), "bg1");
-    EXPECT_EQ(clip("cupboard1.cups")->currentFrame(), 1);  // the view's restore ran before the flag
-    EXPECT_FALSE(lv->holdsSlot(6));
-}
-
 // ---- the order lock ----
 TEST_F(Level4, TheOrderLockOpensAtTheSixthPressInTurnOnlyAfterTheClueWasSeen) {
     go("s13");
@@ -278,6 +263,102 @@ TEST_F(Clock, NothingCountsBeforeTheHourglassOrOnceTheClockIsOpen) {
     wait(400);
     EXPECT_EQ(lv->currentLabel(), "s26");
     EXPECT_EQ(shell.count("interAdFun"), 0);
+}
+
+// ---- a lock solved while the player went back ----
+// The view the player went back to, or the main view, shows the effect at once.
+struct Back : Level4 {
+    void back() {
+        press(lv->kid("back_btn"));
+        wait(20);
+    }
+    void solveTile() {
+        give(6);
+        go("s9");
+        go("s10");
+        wait(300);
+        pressTimes("puzzled1.z1", 1);
+        pressTimes("puzzled1.z2", 5);
+        pressTimes("puzzled1.z3", 1);
+    }
+    void solveDice() {
+        give(17);
+        lv->use[6] = true;
+        go("s21");
+        wait(300);
+        pressTimes("puzzled4.z1", 5);
+        pressTimes("puzzled4.z2", 3);
+        pressTimes("puzzled4.z3", 1);
+    }
+    void solveMemory() {
+        go("s15");
+        go("s16");
+        wait(0);
+        auto* m = dynamic_cast<l4::puzzled3*>(lv->kid("puzzled3"));
+        ASSERT_NE(m, nullptr);
+        press(clip("puzzled3.button1"));
+        wait(1500 * 11 + 300);
+        for (int k : m->genArray) press(clip("puzzled3.puz.k" + std::to_string(k)));
+    }
+};
+
+struct BackCase {
+    const char* name;
+    void (Back::*solve)();
+    int backs;          // back presses within the delay
+    const char* hotspot;  // then a hotspot, or nullptr
+    const char* view;     // where the player stands when the effect lands
+    std::vector<std::pair<const char*, int>> frames;
+    const char* hidden;  // a way into the lock that goes, or nullptr
+};
+class LockEffectLands : public Back, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(LockEffectLands, OnTheViewAlreadyShowing) {
+    const BackCase& c = GetParam();
+    (this->*c.solve)();
+    for (int i = 0; i < c.backs; ++i) back();
+    if (c.hotspot) press(lv->kid(c.hotspot));
+    ASSERT_EQ(lv->currentLabel(), c.view);
+    wait(300);
+    EXPECT_EQ(lv->currentLabel(), c.view);
+    for (const auto& [path, frame] : c.frames) EXPECT_EQ(clip(path)->currentFrame(), frame) << path;
+    if (!c.hidden) return;
+    rt::DisplayObject* o = lv.get();
+    for (std::string rest = c.hidden; o && !rest.empty();) {
+        const auto dot = rest.find('.');
+        o = o->asContainer()->getChildByName(rest.substr(0, dot)).get();
+        rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+    }
+    ASSERT_NE(o, nullptr) << c.hidden;
+    EXPECT_FALSE(o->visible) << c.hidden;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level4, LockEffectLands,
+    ::testing::Values(BackCase{"cupboardOnItsView", &Back::solveTile, 1, nullptr, "s9", {{"cupboard1.cups", 2}}, "zss1"},
+                      BackCase{"cupboardOnTheRoom", &Back::solveTile, 2, nullptr, "bg1", {{"cupboard1.cups", 2}}, nullptr},
+                      BackCase{"birdBoxOnItsView", &Back::solveMemory, 1, nullptr, "s15", {{"birdpuz", 2}}, "zss3"},
+                      BackCase{"birdBoxOnTheRoom", &Back::solveMemory, 2, nullptr, "bg1", {{"birdpuz", 2}}, nullptr},
+                      BackCase{"gramophoneBoxOnTheRoom", &Back::solveDice, 1, nullptr, "bg1",
+                               {{"gramophone", 11}, {"gramophone.grambox", 2}}, nullptr},
+                      BackCase{"gramophoneBoxOnItsView", &Back::solveDice, 1, "hit12", "s17",
+                               {{"gramophone", 11}, {"gramophone.grambox", 2}}, "gramophone.colorbutt"}),
+    [](const ::testing::TestParamInfo<BackCase>& i) { return i.param.name; });
+
+TEST_F(Clock, OpenedWhileThePlayerWentBackItShowsOpenAtOnce) {
+    lv->ph[10] = true;
+    give(9);
+    go("s25");
+    open();
+    dragHand("bigneedle", 90, 150);
+    dragHand("smallneedle", 45, 90);
+    press(lv->kid("back_btn"));
+    ASSERT_EQ(lv->currentLabel(), "s25");
+    wait(200);
+    EXPECT_TRUE(lv->openclock);
+    EXPECT_EQ(lv->currentLabel(), "s25");
+    EXPECT_EQ(clip("pendulemclk")->currentFrame(), 3);
+    EXPECT_FALSE(lv->kid("zss5")->visible);
 }
 
 // ---- the drawing board ----
