@@ -361,6 +361,26 @@ TEST_F(Clock, OpenedWhileThePlayerWentBackItShowsOpenAtOnce) {
     EXPECT_FALSE(lv->kid("zss5")->visible);
 }
 
+// A player who taps back once too often on the main view taps nothing there.
+TEST_F(Level4, NoHotspotOfTheMainViewLiesWhereTheBackButtonStands) {
+    go("s1");
+    const rt::Rect backAt = lv->kid("back_btn")->stageBounds();
+    go("bg1");
+    wait(20);
+    int tappable = 0;
+    std::function<void(rt::DisplayObject&)> walk = [&](rt::DisplayObject& o) {
+        if (!o.visible) return;
+        if (o.buttonMode && &o != lv->kid("back_btn")) {
+            ++tappable;
+            EXPECT_FALSE(o.stageBounds().intersects(backAt)) << o.name;
+        }
+        if (auto* c = o.asContainer())
+            for (const auto& k : c->children()) walk(*k);
+    };
+    walk(*lv);
+    EXPECT_GE(tappable, 15);  // the fifteen hotspots at least were looked at
+}
+
 // ---- the drawing board ----
 struct Board : Level4 {
     rt::Clip* sheet() { return lv->clipAt("panel2_mc.whitepaper"); }
