@@ -449,6 +449,28 @@ TEST_F(Board, ClosingPanel2EndsTheDragAndKeepsTheCount) {
     EXPECT_EQ(sheet()->currentFrame(), 5);
 }
 
+// The pen, held anywhere along the guide's lines, never touches a tack: a
+// player tracing the drawing is never sent home mid-stroke.
+TEST_F(Board, TracingTheGuideNeverSendsThePenHome) {
+    openPanel2();
+    pressPen();
+    // The guide's corners in the sheet's own space: the box, its lid line, the match.
+    const std::vector<std::vector<rt::Point>> lines = {
+        {{150, 200}, {390, 200}, {390, 320}, {150, 320}, {150, 200}}, {{150, 240}, {390, 240}}, {{340, 200}, {340, 100}, {352, 80}}};
+    int moves = 0;
+    for (const auto& line : lines)
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            for (int t = 0; t <= 10; ++t) {
+                const rt::Point p{line[i].x + (line[i + 1].x - line[i].x) * t / 10, line[i].y + (line[i + 1].y - line[i].y) * t / 10};
+                const rt::Point at = sheet()->localToGlobal(p);  // the pen's middle on the line
+                move(at.x, at.y);
+                ++moves;
+                ASSERT_EQ(rt.stage->dragging(), pen()) << "sent home at " << p.x << "," << p.y;
+                EXPECT_NE(pen()->x, 480);
+            }
+    EXPECT_EQ(board()->trail.cout, moves);
+}
+
 // ---- panels, awards, holes ----
 TEST_F(Level4, AnItemRemovedWhileItsPanelIsOpenLeavesNoIconBehind) {
     give(9);
