@@ -118,7 +118,7 @@ TEST_F(Level4, TheOrderLockOpensAtTheSixthPressInTurnOnlyAfterTheClueWasSeen) {
     go("s13");
     wait(100);
     for (int k = 1; k <= 6; ++k) press(clip("puzzled2.s" + std::to_string(k)));
-    EXPECT_TRUE(lv->opencolor);
+    EXPECT_TRUE(lv->flag("opencolor"));
     EXPECT_EQ(lv->currentLabel(), "s12");
     EXPECT_EQ(shell.count("interAdFun"), 1);
     EXPECT_EQ(clip("cupboard2.colorscup")->currentFrame(), 2);
@@ -173,7 +173,7 @@ TEST_P(MemoryPresses, OneChainOfPresses) {
     for (int i : c.entries) pressEntry(i);
     EXPECT_EQ(m->count1, c.count);
     wait(300);
-    EXPECT_EQ(lv->opencd, c.opens);
+    EXPECT_EQ(lv->flag("opencd"), c.opens);
     EXPECT_EQ(lv->currentLabel(), c.opens ? "s15" : "s16");
     EXPECT_EQ(shell.count("interAdFun"), c.opens ? 1 : 0);
 }
@@ -240,11 +240,11 @@ TEST_F(Clock, BothHandsMustStillBeMarkedWhenTheTestRuns) {
     dragHand("smallneedle", 45, 90);
     dragHand("bigneedle", 0, 150);  // off its mark within 200 ms
     wait(200);
-    EXPECT_FALSE(lv->openclock);
+    EXPECT_FALSE(lv->flag("openclock"));
     EXPECT_EQ(lv->currentLabel(), "s26");
     dragHand("bigneedle", 90, 150);
     wait(200);
-    EXPECT_TRUE(lv->openclock);
+    EXPECT_TRUE(lv->flag("openclock"));
     EXPECT_EQ(lv->currentLabel(), "s25");
     EXPECT_FALSE(lv->holdsSlot(9));
     EXPECT_EQ(shell.count("interAdFun"), 1);
@@ -255,9 +255,9 @@ TEST_F(Clock, NothingCountsBeforeTheHourglassOrOnceTheClockIsOpen) {
     dragHand("bigneedle", 90, 150);
     dragHand("smallneedle", 45, 90);
     wait(400);
-    EXPECT_FALSE(lv->openclock);
+    EXPECT_FALSE(lv->flag("openclock"));
     lv->ph[10] = true;
-    lv->openclock = true;
+    lv->flag("openclock") = true;
     dragHand("bigneedle", 90, 150);
     dragHand("smallneedle", 45, 90);
     wait(400);
@@ -355,7 +355,7 @@ TEST_F(Clock, OpenedWhileThePlayerWentBackItShowsOpenAtOnce) {
     press(lv->kid("back_btn"));
     ASSERT_EQ(lv->currentLabel(), "s25");
     wait(200);
-    EXPECT_TRUE(lv->openclock);
+    EXPECT_TRUE(lv->flag("openclock"));
     EXPECT_EQ(lv->currentLabel(), "s25");
     EXPECT_EQ(clip("pendulemclk")->currentFrame(), 3);
     EXPECT_FALSE(lv->kid("zss5")->visible);
@@ -476,8 +476,8 @@ TEST_F(Level4, AnItemRemovedWhileItsPanelIsOpenLeavesNoIconBehind) {
     give(9);
     press(lv->stobj(9));
     wait(520);
-    lv->openclock = true;
-    lv->freefun2();  // the clock solved meanwhile
+    lv->flag("openclock") = true;
+    lv->runRemovals();  // the clock solved meanwhile
     press(lv->clipAt("panel4_mc.close4_mc"));
     wait(420);
     EXPECT_FALSE(lv->stobj(9)->visible);
@@ -500,6 +500,7 @@ TEST_F(Level4, BothBackAwardsInOnePressItem6First) {
 
 TEST_F(Level4, TheHolesCheckJumpsOnlyFromTheirOwnView) {
     for (int k = 8; k <= 11; ++k) lv->use[static_cast<std::size_t>(k)] = true;
+    lv->flag("sandOpen") = true;
     go("s1");
     go("bg1");
     wait(400);
