@@ -114,7 +114,7 @@ TEST_F(Level4, TheOrderLockOpensAtTheSixthPressInTurnOnlyAfterTheClueWasSeen) {
     press(clip("puzzled2.s1"));             // counta is 7: releases all
     EXPECT_EQ(clip("puzzled2.s6")->currentFrame(), 1);
     go("s11");
-    EXPECT_TRUE(lv->ph[9]);
+    EXPECT_TRUE(lv->flag("buttonsSeen"));
     go("s13");
     wait(100);
     for (int k = 1; k <= 6; ++k) press(clip("puzzled2.s" + std::to_string(k)));
@@ -233,7 +233,7 @@ TEST_F(Clock, HandsFollowThePointerWithTheirOffsets) {
 }
 
 TEST_F(Clock, BothHandsMustStillBeMarkedWhenTheTestRuns) {
-    lv->ph[10] = true;
+    lv->flag("hourglassTurned") = true;
     give(9);
     open();
     dragHand("bigneedle", 90, 150);
@@ -256,7 +256,7 @@ TEST_F(Clock, NothingCountsBeforeTheHourglassOrOnceTheClockIsOpen) {
     dragHand("smallneedle", 45, 90);
     wait(400);
     EXPECT_FALSE(lv->flag("openclock"));
-    lv->ph[10] = true;
+    lv->flag("hourglassTurned") = true;
     lv->flag("openclock") = true;
     dragHand("bigneedle", 90, 150);
     dragHand("smallneedle", 45, 90);
@@ -283,7 +283,7 @@ struct Back : Level4 {
     }
     void solveDice() {
         give(17);
-        lv->use[6] = true;
+        lv->flag("recordPlayed") = true;
         go("s21");
         wait(300);
         pressTimes("puzzled4.z1", 5);
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BackCase>& i) { return i.param.name; });
 
 TEST_F(Clock, OpenedWhileThePlayerWentBackItShowsOpenAtOnce) {
-    lv->ph[10] = true;
+    lv->flag("hourglassTurned") = true;
     give(9);
     go("s25");
     open();
@@ -418,10 +418,10 @@ TEST_F(Board, StagesByTheCountOfMoves) {
         done = r.count;
         EXPECT_EQ(board()->trail.cout, r.count);
         EXPECT_EQ(sheet()->currentFrame(), r.frame) << r.count;
-        EXPECT_EQ(lv->ph[2], r.count >= 21);
-        EXPECT_EQ(lv->ph[3], r.count >= 36);
+        EXPECT_EQ(lv->flag("drawn1"), r.count >= 21);
+        EXPECT_EQ(lv->flag("drawn2"), r.count >= 36);
     }
-    EXPECT_TRUE(lv->ph[7]);
+    EXPECT_TRUE(lv->flag("drawn6"));
     EXPECT_TRUE(sheet()->getChildByName("thing12")->buttonMode);
 }
 
@@ -486,7 +486,7 @@ TEST_F(Level4, AnItemRemovedWhileItsPanelIsOpenLeavesNoIconBehind) {
 
 TEST_F(Level4, BothBackAwardsInOnePressItem6First) {
     give(1);
-    lv->use[2] = lv->use[6] = true;
+    lv->flag("candlesLit") = lv->flag("recordPlayed") = true;
     go("s6");
     press(lv->kid("back_btn"));
     EXPECT_TRUE(lv->th[6] && lv->th[17] && lv->back && lv->back1);
@@ -499,8 +499,7 @@ TEST_F(Level4, BothBackAwardsInOnePressItem6First) {
 }
 
 TEST_F(Level4, TheHolesCheckJumpsOnlyFromTheirOwnView) {
-    for (int k = 8; k <= 11; ++k) lv->use[static_cast<std::size_t>(k)] = true;
-    lv->flag("sandOpen") = true;
+    for (const char* f : {"hole1Filled", "hole2Filled", "hole3Filled", "hole4Filled", "sandOpen"}) lv->flag(f) = true;
     go("s1");
     go("bg1");
     wait(400);
@@ -536,7 +535,7 @@ TEST_F(Level4, TheStartOfPlayDoesNothingOnceTheLevelWasLeft) {
 }
 
 TEST_F(Level4, TheDoorsHandOffRunsOncePerLevel) {
-    lv->use[7] = true;
+    lv->flag("doorUnlocked") = true;
     go("s29");
     EXPECT_EQ(clip("escapeway")->currentFrame(), 6);
     press(lv->clipAt("escapeway.Escape1"));
