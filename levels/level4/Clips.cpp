@@ -10,11 +10,6 @@ namespace l4 {
 
 namespace {
 
-void wirePickups(rt::Clip& c, engine::Room& room) {
-    for (const auto& k : c.children())
-        if (k->name.rfind("thing", 0) == 0) room.wirePickup(k.get());
-}
-
 // The level a clip stands in: its ancestor, or the running level 4.
 level4* levelOf(const rt::DisplayObject* c) {
     for (const rt::DisplayObject* p = c; p; p = p->parent())
@@ -114,7 +109,7 @@ l4Brush::l4Brush() {
         level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", false);
-        wirePickups(*this, *l);
+        l->wirePickup(getChildByName("thing13").get());
     });
 }
 
