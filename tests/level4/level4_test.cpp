@@ -381,6 +381,65 @@ TEST_F(Level4, NoHotspotOfTheMainViewLiesWhereTheBackButtonStands) {
     EXPECT_GE(tappable, 15);  // the fifteen hotspots at least were looked at
 }
 
+// What a player must see whole: every pick-up, target and lock part of every
+// view and every panel lies inside the stage and above the bar's strip.
+TEST_F(Level4, EveryPickUpTargetAndLockPartShowsWholeAboveTheBar) {
+    const rt::Rect room{0, 0, 1147, 569};
+    int looked = 0;
+    auto shown = [](const rt::DisplayObject& o) {
+        for (const rt::DisplayObject* p = &o; p; p = p->parent())
+            if (!p->visible || p->alpha == 0) return false;
+        return true;
+    };
+    auto part = [](const std::string& n, const std::string& in) {
+        if (n.rfind("thing", 0) == 0 || n.rfind("hitstobj", 0) == 0 || n.rfind("puzzled", 0) == 0 || n == "clockpuzzle")
+            return true;
+        // the wheels, buttons and tiles of a lock, the holes, the pen
+        return (in.rfind("puzzled", 0) == 0 || in == "puz" || in == "brushhit" || in == "whitepaper") &&
+               (n.size() >= 2 && (n[0] == 'z' || n[0] == 's' || n[0] == 'k' || n.rfind("hole", 0) == 0 || n == "pen"));
+    };
+    std::function<void(rt::DisplayObject&, const std::string&, const std::string&)> walk =
+        [&](rt::DisplayObject& o, const std::string& in, const std::string& where) {
+            if (!o.visible || o.scaleX == 0) return;  // hidden, or a parked panel
+            if (&o != lv.get() && part(o.name, in) && shown(o)) {
+                ++looked;
+                const rt::Rect b = o.stageBounds();
+                EXPECT_TRUE(b.x >= room.x && b.y >= room.y && b.x + b.width <= room.width && b.y + b.height <= room.height)
+                    << where << ": " << o.name << " at " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+            }
+            if (auto* c = o.asContainer())
+                for (const auto& k : c->children()) walk(*k, o.name, where);
+        };
+    for (int f = 1; f <= lv->totalFrames(); ++f) {
+        lv->gotoAndStop(f);
+        wait(400);
+        walk(*lv, "", lv->currentLabel());
+    }
+    // The panels, each open in turn, at every stage their clips reach.
+    lv->gotoAndStop("bg1");
+    wait(20);
+    struct Stage {
+        int item;
+        const char* clip;
+        std::vector<int> frames;
+    };
+    for (const Stage& st : {Stage{4, "panel1_mc.scroll", {1, 2}}, Stage{11, "panel2_mc.whitepaper", {1, 2, 9}},
+                            Stage{2, "panel3_mc.bottbrush", {1, 2, 3, 9}}, Stage{9, "panel4_mc.sandclock", {1, 7}},
+                            Stage{6, nullptr, {1}}, Stage{17, nullptr, {1}}}) {
+        give(st.item);
+        press(lv->stobj(st.item));
+        wait(520);
+        for (int frame : st.frames) {
+            if (st.clip) clip(st.clip)->gotoAndStop(frame);
+            walk(*lv, "", "panel of item " + std::to_string(st.item) + " at " + std::to_string(frame));
+        }
+        const int k = lv->panelRowOf(st.item)->panel;
+        press(lv->clipAt("panel" + std::to_string(k) + "_mc.close" + std::to_string(k) + "_mc"));
+        wait(420);
+    }
+    EXPECT_GE(looked, 60);  // the walk found the parts: pick-ups, wheels, tiles, holes, the pen
+}
+
 // ---- the drawing board ----
 struct Board : Level4 {
     rt::Clip* sheet() { return lv->clipAt("panel2_mc.whitepaper"); }
