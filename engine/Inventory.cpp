@@ -80,10 +80,11 @@ void Room::placeobj(Icon& icon) {
 
 void Room::passRules() {
     int p = scount1;
+    const auto& s = cfg.passSlots;
     if (held(6) && !inVar[1]) { inVar[1] = false; setNext(false); }
-    if (held(5) && p == 0 && !inVar[1]) { inVar[1] = true; setNext(true); }
-    if (held(11) && p == 1 && !inVar[2]) { inVar[2] = true; setNext(true); }
-    if (held(16) && p == 2 && !inVar[3]) { inVar[3] = true; setNext(true); }
+    if (held(s[0]) && p == 0 && !inVar[1]) { inVar[1] = true; setNext(true); }
+    if (held(s[1]) && p == 1 && !inVar[2]) { inVar[2] = true; setNext(true); }
+    if (held(s[2]) && p == 2 && !inVar[3]) { inVar[3] = true; setNext(true); }
     if (!held(6) && p == 0 && inVar[1]) { inVar[1] = false; setNext(false); }
     if (!held(11) && p == 1 && inVar[2]) { inVar[2] = false; setNext(false); }
     if (!held(16) && p == 2 && inVar[3]) { inVar[3] = false; setNext(false); }

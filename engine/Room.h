@@ -34,6 +34,9 @@ public:
         // found and tests slots 5, 6, 11 and 16 on every page; or the zoom form's,
         // decided by the page shown alone.
         enum class Arrows { Memo, PerPage } arrows = Arrows::Memo;
+        // The Memo rule's slots, page by page: a slot held on page 0, 1, 2
+        // lights the next arrow (level 4: 6, 11, 16).
+        std::array<int, 3> passSlots = {5, 11, 16};
         int takenMax = 33;           // th<N> is set for N up to this
 
         // Numbers are read from names after fixed prefixes.

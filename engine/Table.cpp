@@ -49,7 +49,8 @@ Room::Room() {
 
 void Room::useRoomTable(RoomTable table) {
     table_ = std::make_unique<RoomTable>(std::move(table));
-    cfg.mainViews.clear();
+    // A table without views (the zoom form's) leaves the views to the level.
+    if (!table_->views.empty()) cfg.mainViews.clear();
     for (const RoomTable::View& v : table_->views) {
         if (frameOf(v.label) == 0)
             throw rt::ContentError(table_->file, symbol() ? symbol()->name : "", "views." + v.label,
@@ -60,7 +61,7 @@ void Room::useRoomTable(RoomTable table) {
             if (const RoomTable::View* tv = table_->viewOf(label)) tableView(*tv);
         });
     }
-    panelTable.clear();
+    if (!table_->panels.empty()) panelTable.clear();
     for (const RoomTable::Panel& p : table_->panels) {
         PanelRow row{.items = p.items, .panel = p.panel};
         if (!p.onOpen.empty()) row.onOpen = [name = p.onOpen](Room& r) { r.runHook(name); };

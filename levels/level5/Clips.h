@@ -1,13 +1,16 @@
 #pragma once
 // Level 5's clips with behaviour: wells and papers, boards and bottles, the
-// locks, pastes and screws, reveal clips, far copies and panel contents.
+// locks, pastes and screws, and panel contents. Containers and far copies are
+// the engine's FlagFrames, given their flags in the content.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "engine/Lock.h"
+#include "engine/StepLock.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 #include "runtime/Library.h"
@@ -35,6 +38,13 @@ private:
     bool painting_ = false;
 };
 
+// The overview's copy of the paper board: papers and swatches by the flags.
+class PaperCopy : public rt::Clip, public engine::FollowsFlags {
+public:
+    PaperCopy();
+    void followFlags() override;
+};
+
 // ---- Boards ----
 class WhiteBoard : public rt::Clip {
 public:
@@ -48,28 +58,21 @@ public:
 private:
     bool first() const { return totalFrames() == 10; }
 };
-class BlueBoard : public rt::Clip {
+class BlueBoard : public engine::FlagFrames {  // frames by its flags, taps step it on
 public:
     BlueBoard();
     void open(rt::Event& e);
 };
 
 // The board lock on the blue board's frame 3: dials hm1, hm2, cells y1..y13.
-class puzzlea4 : public rt::Clip {
+class puzzlea4 : public engine::StepLock {
 public:
     static constexpr int kCells = 13;
     static const std::vector<int> kAnswer;
     puzzlea4();
-    void arm();
-    void dialPress(rt::Event& e);
-    void cellPress(rt::Event& e);
-    bool armed() const { return protocol_.armed; }
-    bool solved() const { return protocol_.solved; }
 
 private:
-    rt::Clip* part(const std::string& name) const;
-    void disarm();
-    engine::LockProtocol protocol_;
+    void pressed(const std::string& button) override;
 };
 
 // ---- Dial locks ----
@@ -83,26 +86,22 @@ public:
 };
 
 // The box: five rings to their symbols, then five lamp columns to their counts.
-class puzzlea3 : public rt::Clip {
+class puzzlea3 : public engine::StepLock {
 public:
     static const std::vector<int> kRings, kLamps;
     puzzlea3();
-    void arm();
-    void zonePress(rt::Event& e);
     int stage() const { return stage_; }
     int counter(int column) const { return counters_[static_cast<std::size_t>(column - 1)]; }
     static int lit(int counter) { return counter <= 4 ? counter : 8 - counter; }
-    bool solved() const { return protocol_.solved; }
 
 private:
-    rt::Clip* part(const std::string& name) const;
+    void pressed(const std::string& button) override;
     int stage_ = 1;
     std::vector<int> counters_ = std::vector<int>(5, 0);
-    engine::LockProtocol protocol_;
 };
 
 // ---- Pastes and screws ----
-class Paste : public rt::Clip {  // "z16": pastee1..pastee5, peeled one press a step
+class Paste : public engine::FlagFrames {  // "z16": pastee1..pastee5, peeled one press a step
 public:
     Paste();
     void peel();
@@ -112,16 +111,7 @@ public:
     Screw();
 };
 
-// ---- Reveal clips, far copies, panel contents ----
-class Reveal : public rt::Clip {  // frame 1 closed, frame 2 open offering its item
-public:
-    Reveal();
-    void tapOpen(rt::Event& e);
-};
-class FarCopy : public rt::Clip {  // no zones: hides the pictures of taken items
-public:
-    FarCopy();
-};
+// ---- Panel contents ----
 class Panel : public rt::Clip {  // a close-up panel: wires its pick-ups and targets
 public:
     Panel();

@@ -7,51 +7,27 @@
 
 namespace l5 {
 
-namespace {
-
-level5* as5(engine::Room& r) { return dynamic_cast<level5*>(&r); }
-
-// A container opened: its flag, the removals due, and the container's view
-// restored again when the player already went back there.
-std::function<void(engine::Room&)> opens(std::size_t flag, std::string view) {
-    return [flag, view](engine::Room& r) {
-        level5* l = as5(r);
-        if (!l) return;
-        l->a[flag] = true;
-        l->moveinventory();
-        if (l->currentLabel() == view) l->restore(view);
-    };
-}
-
-rt::Clip* childClip(const rt::Container& c, const std::string& name) {
-    return dynamic_cast<rt::Clip*>(c.getChildByName(name).get());
-}
-
-void step(rt::Clip* c, int last) {
-    if (c) c->gotoAndStop(c->currentFrame() >= last ? 1 : c->currentFrame() + 1);
-}
-
-}  // namespace
-
 puzzlea1::puzzlea1()
     : DialLock({.positions = {3, 3, 3},
                 .answer = {3, 1, 2},
-                .lock = {.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[21] && r.th[15]; },
+                .lock = {.needs = {"coloursRight", "th15"},
                          .armDelay = 0,
                          .effectDelay = 100,
                          .view = "z4",
-                         .effect = opens(1, "z3"),
+                         .sets = "bagOpen",
+                         .removals = true,
                          .goTo = "z3"},
                 .letter = "c"}) {}
 
 puzzlea2::puzzlea2()
     : DialLock({.positions = {6, 6, 6},
                 .answer = {2, 6, 4},
-                .lock = {.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[37]; },
+                .lock = {.needs = {"noteClueShown"},
                          .armDelay = 0,
                          .effectDelay = 100,
                          .view = "z15",
-                         .effect = opens(2, "z8"),
+                         .sets = "brownDrawerOpen",
+                         .removals = true,
                          .goTo = "z8"}}) {}
 
 // ---- The box: rings, then lamps ----
@@ -60,50 +36,22 @@ const std::vector<int> puzzlea3::kRings = {5, 2, 1, 3, 4};
 const std::vector<int> puzzlea3::kLamps = {4, 2, 3, 3, 1};
 
 puzzlea3::puzzlea3()
-    : protocol_({.gate =
-                     [](engine::Room& r) {
-                         level5* l = as5(r);
-                         return l && l->f[5] && l->f[7] && l->f[10] && l->f[14] && l->f[15];
-                     },
-                 .armOnlyIfGate = true,
-                 .armDelay = 0,
-                 .effectDelay = 200,
-                 .advert = engine::LockSetup::Advert::InEffect,
-                 .view = "z7",
-                 .effect = [](engine::Room& r) {
-                     level5* l = as5(r);
-                     if (!l) return;
-                     l->a[36] = true;
-                     if (l->currentLabel() == "z6") l->restore("z6");
-                 },
-                 .goTo = "z6"}) {
-    addFrameScript(1, [this] { stop(); });
-    rt::setTimeout(protocol_.setup.armDelay, this, &puzzlea3::arm);
-}
+    : StepLock({.needs = {"paste1Peel5", "paste2Peel2", "paste3Peel3", "paste4Peel4", "paste5Peel1"},
+                .armOnlyIfGate = true,
+                .armDelay = 0,
+                .effectDelay = 200,
+                .advert = engine::LockSetup::Advert::InEffect,
+                .view = "z7",
+                .sets = "boxOpen",
+                .goTo = "z6"},
+               {"rhit1", "rhit2", "rhit3", "rhit4", "rhit5"}) {}
 
-rt::Clip* puzzlea3::part(const std::string& n) const { return childClip(*this, n); }
-
-void puzzlea3::arm() {
-    level5* l = owner(this);
-    if (!l || !protocol_.gateHolds(*l)) return;  // no taps for this visit
-    for (int k = 1; k <= 5; ++k)
-        if (auto* z = getChildByName("rhit" + std::to_string(k)).get()) {
-            z->buttonMode = true;
-            z->on(rt::EventType::Press, this, &puzzlea3::zonePress);
-        }
-    protocol_.armed = true;
-}
-
-void puzzlea3::zonePress(rt::Event& e) {
-    int k = engine::numberAfter(e.currentTarget->name, 4);
+void puzzlea3::pressed(const std::string& button) {
+    int k = engine::numberAfter(button, 4);
     if (k < 1 || k > 5) return;
     if (stage_ == 1) {
         step(part("r" + std::to_string(k)), 5);
-        for (int i = 1; i <= 5; ++i) {
-            auto* r = part("r" + std::to_string(i));
-            if (!r || r->currentFrame() != kRings[static_cast<std::size_t>(i - 1)]) return;
-        }
-        stage_ = 2;
+        if (shows("r", kRings)) stage_ = 2;
         return;
     }
     static constexpr const char* columns[] = {"rd", "rda", "rdb", "rdc", "rdd"};
@@ -115,83 +63,44 @@ void puzzlea3::zonePress(rt::Event& e) {
     for (int i = 0; i < 5; ++i)
         if (lit(counters_[static_cast<std::size_t>(i)]) != kLamps[static_cast<std::size_t>(i)]) return;
     // Solved once: the zones still step lamps, but no second effect.
-    if (protocol_.solved) return;
-    if (level5* l = owner(this)) protocol_.solve(*l);
+    if (!protocol_.solved) solve();
 }
 
 // ---- The blue board's lock ----
 
 const std::vector<int> puzzlea4::kAnswer = {4, 4, 3, 2, 2, 2, 3, 4, 5, 4, 4, 5, 5};
 
+namespace {
+std::vector<std::string> boardButtons() {
+    std::vector<std::string> out = {"hm1", "hm2"};
+    for (int k = 1; k <= puzzlea4::kCells; ++k) out.push_back("y" + std::to_string(k));
+    return out;
+}
+}  // namespace
+
 puzzlea4::puzzlea4()
-    : protocol_({.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[31]; },
-                 .armOnlyIfGate = true,
-                 .armDelay = 0,
-                 .effectDelay = 100,
-                 .advert = engine::LockSetup::Advert::InEffect,
-                 .view = "z12"}) {
-    addFrameScript(1, [this] { stop(); });
-    rt::setTimeout(protocol_.setup.armDelay, this, &puzzlea4::arm);
-}
+    : StepLock({.needs = {"boardClueShown"},
+                .armOnlyIfGate = true,
+                .armDelay = 0,
+                .effectDelay = 100,
+                .advert = engine::LockSetup::Advert::InEffect,
+                .view = "z12",
+                .sets = "boardLockOpen"},
+               boardButtons()) {}
 
-rt::Clip* puzzlea4::part(const std::string& n) const { return childClip(*this, n); }
-
-void puzzlea4::arm() {
-    level5* l = owner(this);
-    if (!l || !protocol_.gateHolds(*l)) return;
-    // The effect moves only this lock's own board, and only on "z12": a board
-    // elsewhere (the overview's copy) has no frame that means this.
-    std::weak_ptr<rt::DisplayObject> board;
-    if (auto* p = parent()) board = p->weak_from_this();
-    protocol_.setup.effect = [board](engine::Room& r) {
-        if (level5* lv = as5(r)) lv->a[32] = true;
-        auto b = board.lock();
-        if (b && b->onStage() && r.currentLabel() == "z12")
-            if (auto* c = b->asClip()) c->gotoAndStop(4);
-    };
-    for (int k = 1; k <= 2; ++k)
-        if (auto* d = getChildByName("hm" + std::to_string(k)).get()) {
-            d->buttonMode = true;
-            d->on(rt::EventType::Press, this, &puzzlea4::dialPress);
-        }
-    for (int k = 1; k <= kCells; ++k)
-        if (auto* c = getChildByName("y" + std::to_string(k)).get()) {
-            c->buttonMode = true;
-            c->on(rt::EventType::Press, this, &puzzlea4::cellPress);
-        }
-    protocol_.armed = true;
-}
-
-void puzzlea4::dialPress(rt::Event& e) {
-    if (!protocol_.armed) return;
-    // A dial turned clears every cell: the dials come first.
-    for (int k = 1; k <= kCells; ++k)
-        if (auto* c = part("y" + std::to_string(k))) c->gotoAndStop(1);
-    step(part(e.currentTarget->name), 4);
-}
-
-void puzzlea4::cellPress(rt::Event& e) {
-    if (!protocol_.armed) return;
-    step(part(e.currentTarget->name), 5);
-    for (int k = 1; k <= 2; ++k) {
-        auto* d = part("hm" + std::to_string(k));
-        if (!d || d->currentFrame() != 4) return;
+void puzzlea4::pressed(const std::string& button) {
+    if (!armed()) return;
+    if (button.rfind("hm", 0) == 0) {
+        // A dial turned clears every cell: the dials come first.
+        for (int k = 1; k <= kCells; ++k)
+            if (auto* c = part("y" + std::to_string(k))) c->gotoAndStop(1);
+        step(part(button), 4);
+        return;
     }
-    for (int k = 1; k <= kCells; ++k) {
-        auto* c = part("y" + std::to_string(k));
-        if (!c || c->currentFrame() != kAnswer[static_cast<std::size_t>(k - 1)]) return;
-    }
+    step(part(button), 5);
+    if (!shows("hm", {4, 4}) || !shows("y", kAnswer)) return;
     disarm();
-    if (level5* l = owner(this)) protocol_.solve(*l);
-}
-
-void puzzlea4::disarm() {
-    protocol_.armed = false;
-    for (const auto& k : children()) {
-        k->buttonMode = false;
-        k->off(rt::EventType::Press, this, &puzzlea4::dialPress);
-        k->off(rt::EventType::Press, this, &puzzlea4::cellPress);
-    }
+    solve();
 }
 
 }  // namespace l5

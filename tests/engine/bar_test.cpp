@@ -216,4 +216,19 @@ TEST(Bar, FullBarPlacesNothing) {
     EXPECT_EQ(f.room->stobj(1)->refid, 0);
 }
 
+TEST(BarPassSlots, ThePageSlotTableDecidesWhenTheNextArrowLights) {
+    struct Row {
+        std::array<int, 3> slots;
+        int items;
+        double next;  // the engine's slot 5 lights it and the empty slot 6 puts it out at once
+    };
+    for (const Row& r : {Row{{5, 11, 16}, 5, 0.5}, Row{{6, 11, 16}, 5, 0.58}, Row{{5, 11, 16}, 6, 1}, Row{{6, 11, 16}, 6, 1}}) {
+        RoomFixture f;
+        f.room->cfg.passSlots = r.slots;
+        f.take(1, r.items);
+        EXPECT_DOUBLE_EQ(f.nextAlpha(), r.next) << r.slots[0] << " with " << r.items;
+        EXPECT_EQ(f.nextBlocked(), r.next != 1);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "TestRoom.h"
 #include "engine/Clips.h"
 #include "engine/Lock.h"
 #include "engine/Room.h"
@@ -226,6 +227,15 @@ TEST_F(Table, ALockGatedByNamesSetsItsFlagAndWhatShowsFollowsAtOnce) {
     f.rt.scheduler.advance(1);
     EXPECT_TRUE(r.a[2]);
     EXPECT_EQ(lamp()->currentFrame(), 3);  // on the view already showing
+}
+
+TEST(TableAlone, ATableOfFlagsAloneLeavesTheLevelsViewsAndPanels) {
+    RoomFixture f;
+    f.room->useRoomTable(engine::RoomTable::parse(R"({"flags": {"keyTaken": "th3"}})", "room.json", "Room"));
+    EXPECT_EQ(f.room->cfg.mainViews, std::vector<std::string>{"bg1"});
+    EXPECT_EQ(f.room->panelTable.size(), 2u);
+    f.room->flag("keyTaken") = true;
+    EXPECT_TRUE(f.room->th[3]);
 }
 
 // A name the table gives that the content or the level lacks stops the level
