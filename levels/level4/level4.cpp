@@ -16,6 +16,7 @@ level4::level4() {
     cfg.pageCap = 4;
     cfg.checkoutAfterRaise = true;
     cfg.compactOnOpen = false;
+    cfg.passSlots = {6, 11, 16};  // page 0's next arrow waits for slot 6
     // One glow on the icon and its slot (alpha above 1 draws as 1).
     glow = glow1 = rt::GlowFilter{0xFFFFFF, 1, 7, 7, 7, 7};
     stateFamily("use", use);
@@ -60,18 +61,6 @@ void level4::backAward() {
         addstorage(stobj(17), 17);
         move_inv();
     }
-}
-
-void level4::passRules() {
-    // Level 4's second rule asks for slot 6, not slot 5.
-    int p = scount1;
-    if (held(6) && !inVar[1]) { inVar[1] = false; setNext(false); }
-    if (held(6) && p == 0 && !inVar[1]) { inVar[1] = true; setNext(true); }
-    if (held(11) && p == 1 && !inVar[2]) { inVar[2] = true; setNext(true); }
-    if (held(16) && p == 2 && !inVar[3]) { inVar[3] = true; setNext(true); }
-    if (!held(6) && p == 0 && inVar[1]) { inVar[1] = false; setNext(false); }
-    if (!held(11) && p == 1 && inVar[2]) { inVar[2] = false; setNext(false); }
-    if (!held(16) && p == 2 && inVar[3]) { inVar[3] = false; setNext(false); }
 }
 
 bool level4::readState(const std::string& name, std::string& value) const {

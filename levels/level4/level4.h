@@ -31,7 +31,6 @@ public:
 
 protected:
     void backAward() override;
-    void passRules() override;
 };
 
 namespace l4 {
