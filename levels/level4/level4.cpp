@@ -38,7 +38,8 @@ level4::level4() {
         };
     };
     hook("scrollClosed", iconFrames(4, {{"scrollOpened", 2}}));
-    hook("sheetClosed", iconFrames(11, {{"sheetPencilled", 2}, {"drawn1", 4}, {"drawn2", 5}, {"drawn3", 6}, {"drawn4", 7}, {"drawn5", 8}, {"drawn6", 9}}));
+    hook("sheetClosed", iconFrames(11, {{"sheetPencilled", 2}, {"drawn1", 4}, {"drawn2", 5}, {"drawn3", 6},
+                                        {"drawn4", 7}, {"drawn5", 8}, {"drawn6", 9}}));
     hook("jarClosed", iconFrames(2, {{"jarOpened", 2}, {"halfBrushTapped", 3}, {"brushTaped", 9}}));
     hook("hourglassClosed", iconFrames(9, {{"hourglassTurned", 9}}));
 }
