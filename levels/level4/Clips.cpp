@@ -1,4 +1,4 @@
-// Level 4's clips: targets that animate, tap clips, offers, holes, panels.
+// Level 4's clips: targets that animate, tap clips, the holes, the panels.
 #include "levels/level4/Clips.h"
 
 #include "engine/Clips.h"
@@ -9,11 +9,6 @@
 namespace l4 {
 
 namespace {
-
-void wirePickups(rt::Clip& c, engine::Room& room) {
-    for (const auto& k : c.children())
-        if (k->name.rfind("thing", 0) == 0) room.wirePickup(k.get());
-}
 
 // The level a clip stands in: its ancestor, or the running level 4.
 level4* levelOf(const rt::DisplayObject* c) {
@@ -31,67 +26,47 @@ void tappable(rt::DisplayObject* o) {
 // ---- animating targets ----
 l4Anim::l4Anim() {
     const int last = rest();
-    addFrameScript(1, [this] {
-        stop();
+    onFrame(1, [this] {
         if (level4* l = levelOf(this)) l->wireTarget(getChildByName(propText("target")).get());
     });
-    for (int f = 2; f < last; ++f) addFrameScript(f, [this] { stepAfter(300); });
-    addFrameScript(last, [this] {
-        stop();
+    for (int f = 2; f < last; ++f) onFrame(f, [this] { rt::setTimeout(300, this, &l4Anim::step); });
+    onFrame(last, [this] {
         level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", false);
-        wirePickups(*this, *l);
         atRest();
     });
 }
 
-l4Flowerpot::l4Flowerpot() {
-    addFrameScript(5, [this] { stop(); });
+void l4Anim::followFlags() {
+    // Its own steps lead it to its rest; the flags take over from there.
+    if (currentFrame() > 1 && currentFrame() < rest()) return;
+    FlagFrames::followFlags();
 }
 
-void l4Flowerpot::atRest() {
-    level4* l = levelOf(this);
-    auto* pot = getChildByName("thing15").get();
-    if (!l || !pot) return;
-    if (l->th[15]) {
-        pot->visible = false;
-        gotoAndStop(5);
-        return;
-    }
-    // After the room's pick-up has set th15: the pot shows emptied.
-    pot->addListener(rt::EventType::Press, rt::ListenerKey::named(this, "emptied"),
-                     [](rt::Event&) {
-                         if (level4* lv4 = lv()) lv4->pickedUp(15);
-                     },
-                     this);
+l4Flowerpot::l4Flowerpot() {
+    // Emptied once item 15 is taken: the first time marks it.
+    onFrame(5, [this] {
+        if (level4* l = levelOf(this)) l->empt = true;
+    });
 }
 
 void l4Gramophone::atRest() {
-    level4* l = levelOf(this);
-    if (!l) return;
     auto* button = getChildByName("colorbutt").get();
-    if (button) {
-        tappable(button);
-        button->on(rt::EventType::Press, this, &l4Gramophone::buttonPressed);
-    }
-    if (l->opengrame) {
-        if (button) button->visible = false;
-        if (auto* box = getChildByName("grambox").get())
-            if (auto* c = box->asClip()) c->gotoAndStop(2);
-    }
+    if (!button) return;
+    tappable(button);
+    button->on(rt::EventType::Press, this, &l4Gramophone::buttonPressed);
 }
 
 void l4Gramophone::buttonPressed() {
     level4* l = levelOf(this);
     if (!l || !l->th[17]) return;
-    l->ph[11] = true;
+    l->flag("diceButtonPressed") = true;
     l->goView("s21");
 }
 
 l4Door::l4Door() {
-    addFrameScript(7, [this] {
-        stop();
+    onFrame(7, [this] {
         level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", true);
@@ -109,7 +84,7 @@ void l4Door::atRest() {
 void l4Door::handle() {
     level4* l = levelOf(this);
     if (!l) return;
-    l->ph[12] = true;
+    l->flag("handlePressed") = true;
     gotoAndStop(7);
 }
 
@@ -134,48 +109,37 @@ l4Brush::l4Brush() {
         level4* l = levelOf(this);
         if (!l) return;
         l->show("stop_mc", false);
-        wirePickups(*this, *l);
+        l->wirePickup(getChildByName("thing13").get());
     });
 }
 
 void l4Brush::halfBrush() {
-    if (level4* l = levelOf(this)) l->ph[8] = true;
+    if (level4* l = levelOf(this)) l->flag("halfBrushTapped") = true;
     gotoAndStop(3);
 }
 
-// ---- tap clips and offers ----
-l4Offers::l4Offers() {
-    for (int f = 1; f <= totalFrames(); ++f)
-        addFrameScript(f, [this] {
-            stop();
-            if (level4* l = levelOf(this)) wirePickups(*this, *l);
-        });
-}
-
+// ---- tap clips ----
 l4Tap::l4Tap() {
     for (int f = 1; f <= totalFrames(); ++f)
-        addFrameScript(f, [this, f] {
-            stop();
-            level4* l = levelOf(this);
-            if (!l) return;
-            wirePickups(*this, *l);
-            const auto zones = propTexts("zones");
+        onFrame(f, [this, f] {
+            const auto zones = propTexts("presses");
             if (f <= static_cast<int>(zones.size()))
                 if (auto* z = getChildByName(zones[static_cast<std::size_t>(f - 1)]).get()) {
                     tappable(z);
-                    z->on(rt::EventType::Press, this, &l4Tap::tapped);
+                    z->on(rt::EventType::Press, this, &l4Tap::pressed);
                 }
         });
 }
 
-void l4Tap::tapped(rt::Event& e) {
-    const auto zones = propTexts("zones");
-    const auto sets = propTexts("sets");
+void l4Tap::pressed(rt::Event& e) {
+    const auto zones = propTexts("presses");
+    const auto sets = propTexts("pressSets");
     const int f = currentFrame();
     if (f > static_cast<int>(zones.size()) || zones[static_cast<std::size_t>(f - 1)] != e.currentTarget->name) return;
-    if (level4* l = levelOf(this); l && f <= static_cast<int>(sets.size()))
-        if (bool* flag = l->flagNamed(sets[static_cast<std::size_t>(f - 1)])) *flag = true;
+    level4* l = levelOf(this);
+    if (l && f <= static_cast<int>(sets.size())) l->flag(sets[static_cast<std::size_t>(f - 1)]) = true;
     gotoAndStop(f + 1);
+    if (l) l->flagsChanged();
 }
 
 l4Hourglass::l4Hourglass() {
@@ -198,7 +162,7 @@ l4Hourglass::l4Hourglass() {
 }
 
 void l4Hourglass::turn() {
-    if (level4* l = levelOf(this)) l->ph[10] = true;
+    if (level4* l = levelOf(this)) l->flag("hourglassTurned") = true;
     gotoAndStop(2);
 }
 
@@ -212,45 +176,34 @@ l4TargetPanel::l4TargetPanel() {
     });
 }
 
-l4Cupboard2::l4Cupboard2() {
-    addFrameScript(1, [this] {
-        stop();
-        level4* l = levelOf(this);
-        if (!l || !l->opencolor) return;
-        for (int k = 1; k <= 6; ++k)
-            if (auto* lamp = getChildByName("l" + std::to_string(k)).get())
-                if (auto* c = lamp->asClip()) c->gotoAndStop(2);
-    });
-}
-
 l4Hole::l4Hole() {
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(2, [this] {
-        stop();
+    onFrame(2, [this] {
         level4* l = levelOf(this);
         if (!l) return;
         // Only from the holes' own view: arriving on "s22" filled changes nothing.
         l->later(300, [](engine::Room& r) {
-            auto& l4 = static_cast<level4&>(r);
-            if (l4.use[8] && l4.use[9] && l4.use[10] && l4.use[11]) r.jumpFrom("s23", "s22");
+            if (r.holds("sandOpen")) r.jumpFrom("s23", "s22");
         });
     });
 }
 
 void registerClips(rt::ClassRegistry& classes) {
     using T = rt::PropType;
-    const rt::PropSchema anim = {{"target", T::Text}, {"rest", T::Integer}};
+    auto flagFrames = [](rt::PropSchema more) {
+        rt::PropSchema s = engine::FlagFrames::schema();
+        s.insert(more.begin(), more.end());
+        return s;
+    };
+    const rt::PropSchema anim = flagFrames({{"target", T::Text}, {"rest", T::Integer}});
     classes.add<l4Anim>("l4Anim", anim);
     classes.add<l4Flowerpot>("l4Flowerpot", anim);
     classes.add<l4Gramophone>("l4Gramophone", anim);
     classes.add<l4Door>("l4Door", anim);
     classes.add<l4Brush>("l4Brush");
-    classes.add<l4Offers>("l4Offers");
-    classes.add<l4Tap>("l4Tap", {{"zones", T::Texts}, {"sets", T::Texts}});
+    classes.add<l4Tap>("l4Tap", flagFrames({{"presses", T::Texts}, {"pressSets", T::Texts}}));
     classes.add<l4Hourglass>("l4Hourglass");
     classes.add<l4TargetPanel>("l4TargetPanel");
-    classes.add<l4Cupboard2>("l4Cupboard2");
-    classes.add<l4Hole>("l4Hole");
+    classes.add<l4Hole>("l4Hole", engine::FlagFrames::schema());
     classes.add<puzzled1>("puzzled1");
     classes.add<puzzled4>("puzzled4");
     classes.add<puzzled2>("puzzled2");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "engine/DragRotate.h"
 #include "engine/OrderLock.h"
 #include "engine/PenTrail.h"
@@ -20,10 +21,13 @@ void registerClips(rt::ClassRegistry& classes);
 
 // A target that plays frame by frame after its use: frame 1 wires its target
 // ("target"), frames 2 .. rest-1 step on every 300 ms, the rest frame drops
-// stop_mc and wires its pick-ups. Props: "target", "rest".
-class l4Anim : public engine::Animated {
+// stop_mc. Its look otherwise follows its flags ("frames"), but not while it
+// plays. Props: "target", "rest" and the FlagFrames props.
+class l4Anim : public engine::FlagFrames {
 public:
     l4Anim();
+    void followFlags() override;
+    void step() { gotoAndStop(currentFrame() + 1); }
 
 protected:
     virtual void atRest() {}
@@ -33,9 +37,6 @@ protected:
 class l4Flowerpot : public l4Anim {  // frame 4 offers item 15, frame 5 emptied
 public:
     l4Flowerpot();
-
-protected:
-    void atRest() override;
 };
 
 class l4Gramophone : public l4Anim {  // frame 11: item 17 and its button to "s21"
@@ -61,17 +62,13 @@ public:
     void halfBrush();
 };
 
-// Clips whose every frame offers the pick-ups it shows (item 5's spot, the
-// pendulum clock's key, the scroll's item 11 once opened).
-class l4Offers : public rt::Clip {
-public:
-    l4Offers();
-};
-
-class l4Tap : public rt::Clip {  // a clip one tap moves on, setting a flag: scroll, ladder
+// A clip one press moves on, setting a flag: the scroll, the ladder. Props:
+// "presses" (the zone of each frame), "pressSets" (the flag each sets) and
+// the FlagFrames props.
+class l4Tap : public engine::FlagFrames {
 public:
     l4Tap();
-    void tapped(rt::Event& e);
+    void pressed(rt::Event& e);
 };
 
 class l4Hourglass : public engine::Animated {  // panel 4
@@ -85,12 +82,7 @@ public:
     l4TargetPanel();
 };
 
-class l4Cupboard2 : public rt::Clip {  // its six lamps lit once puzzled2 is solved
-public:
-    l4Cupboard2();
-};
-
-class l4Hole : public rt::Clip {  // a hole of the close views: the all-filled check
+class l4Hole : public engine::FlagFrames {  // a hole of the close views: the all-filled check
 public:
     l4Hole();
 };

@@ -39,6 +39,7 @@ struct LockLands {
     std::string landing;             // back from the lock's view reaches it
     double effectMs;                 // the lock's delay, and a little more
     std::vector<Shows> shows;        // at once, on the landing view
+    double armMs = 0;                // the lock takes presses this long after its view shows
 };
 
 void PrintTo(const LockLands& l, std::ostream* os) { *os << l.name; }
@@ -86,6 +87,7 @@ TEST_P(Lands, TheEffectShowsAtOnceOnTheViewAlreadyShowing) {
         lv->goView(v);
         rt.scheduler.advance(10);
     }
+    rt.scheduler.advance(row.armMs);
     for (const Press& p : row.presses)
         for (int i = 0; i < p.times; ++i) press(p.path);
     lv->backfun();
@@ -134,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         LockLands{"level5_box", 5, {"paste1Peel5", "paste2Peel2", "paste3Peel3", "paste4Peel4", "paste5Peel1"}, {},
                   {"z6", "z7"}, ringsAndLamps(), "z6", 250, {{"boxx_mc", 2}, {"zss3", 0, false}}},
         LockLands{"level5_board_seen_from_the_room", 5, {"boardClueShown"}, {}, {"z12"}, boardLock(), "bg1", 150,
-                  {{"blueboard", 3}}}),
+                  {{"blueboard", 3}}},
+        LockLands{"level4_cupboard", 4, {}, {6}, {"s9", "s10"},
+                  {{"puzzled1.z1"}, {"puzzled1.z2", 5}, {"puzzled1.z3"}}, "s9", 350,
+                  {{"cupboard1.cups", 2}, {"zss1", 0, false}}, 300},
+        LockLands{"level4_gramophone_box_seen_from_the_room", 4, {"recordPlayed"}, {17}, {"s21"},
+                  {{"puzzled4.z1", 5}, {"puzzled4.z2", 3}, {"puzzled4.z3"}}, "bg1", 350,
+                  {{"gramophone", 11}, {"gramophone.grambox", 2}, {"gramophone.colorbutt", 0, false}}, 300}),
     [](const ::testing::TestParamInfo<LockLands>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -105,21 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Level4, TileLocks,
                                            TileCase{"puzzled4", "s21", "puzzled4", 6, 17, {6, 4, 2}, "s17", 1, 1}),
                          [](const ::testing::TestParamInfo<TileCase>& i) { return i.param.name; });
 
-TEST_F(Level4, ATileLockSolvedAndLeftStillOpensButJumpsNowhere) {
-    give(6);
-    go("s10");
-    wait(300);
-    pressTimes("puzzled1.z1", 1);
-    pressTimes("puzzled1.z2", 5);
-    pressTimes("puzzled1.z3", 1);
-    go("bg1");
-    wait(300);
-    EXPECT_TRUE(lv->openfire);
-    EXPECT_EQ(lv->currentLabel(), "bg1");
-    EXPECT_EQ(clip("cupboard1.cups")->currentFrame(), 1);  // the view's restore ran before the flag
-    EXPECT_FALSE(lv->holdsSlot(6));
-}
-
 // ---- the order lock ----
 TEST_F(Level4, TheOrderLockOpensAtTheSixthPressInTurnOnlyAfterTheClueWasSeen) {
     go("s13");
@@ -129,11 +114,11 @@ TEST_F(Level4, TheOrderLockOpensAtTheSixthPressInTurnOnlyAfterTheClueWasSeen) {
     press(clip("puzzled2.s1"));             // counta is 7: releases all
     EXPECT_EQ(clip("puzzled2.s6")->currentFrame(), 1);
     go("s11");
-    EXPECT_TRUE(lv->ph[9]);
+    EXPECT_TRUE(lv->flag("buttonsSeen"));
     go("s13");
     wait(100);
     for (int k = 1; k <= 6; ++k) press(clip("puzzled2.s" + std::to_string(k)));
-    EXPECT_TRUE(lv->opencolor);
+    EXPECT_TRUE(lv->flag("opencolor"));
     EXPECT_EQ(lv->currentLabel(), "s12");
     EXPECT_EQ(shell.count("interAdFun"), 1);
     EXPECT_EQ(clip("cupboard2.colorscup")->currentFrame(), 2);
@@ -188,7 +173,7 @@ TEST_P(MemoryPresses, OneChainOfPresses) {
     for (int i : c.entries) pressEntry(i);
     EXPECT_EQ(m->count1, c.count);
     wait(300);
-    EXPECT_EQ(lv->opencd, c.opens);
+    EXPECT_EQ(lv->flag("opencd"), c.opens);
     EXPECT_EQ(lv->currentLabel(), c.opens ? "s15" : "s16");
     EXPECT_EQ(shell.count("interAdFun"), c.opens ? 1 : 0);
 }
@@ -248,18 +233,18 @@ TEST_F(Clock, HandsFollowThePointerWithTheirOffsets) {
 }
 
 TEST_F(Clock, BothHandsMustStillBeMarkedWhenTheTestRuns) {
-    lv->ph[10] = true;
+    lv->flag("hourglassTurned") = true;
     give(9);
     open();
     dragHand("bigneedle", 90, 150);
     dragHand("smallneedle", 45, 90);
     dragHand("bigneedle", 0, 150);  // off its mark within 200 ms
     wait(200);
-    EXPECT_FALSE(lv->openclock);
+    EXPECT_FALSE(lv->flag("openclock"));
     EXPECT_EQ(lv->currentLabel(), "s26");
     dragHand("bigneedle", 90, 150);
     wait(200);
-    EXPECT_TRUE(lv->openclock);
+    EXPECT_TRUE(lv->flag("openclock"));
     EXPECT_EQ(lv->currentLabel(), "s25");
     EXPECT_FALSE(lv->holdsSlot(9));
     EXPECT_EQ(shell.count("interAdFun"), 1);
@@ -270,14 +255,189 @@ TEST_F(Clock, NothingCountsBeforeTheHourglassOrOnceTheClockIsOpen) {
     dragHand("bigneedle", 90, 150);
     dragHand("smallneedle", 45, 90);
     wait(400);
-    EXPECT_FALSE(lv->openclock);
-    lv->ph[10] = true;
-    lv->openclock = true;
+    EXPECT_FALSE(lv->flag("openclock"));
+    lv->flag("hourglassTurned") = true;
+    lv->flag("openclock") = true;
     dragHand("bigneedle", 90, 150);
     dragHand("smallneedle", 45, 90);
     wait(400);
     EXPECT_EQ(lv->currentLabel(), "s26");
     EXPECT_EQ(shell.count("interAdFun"), 0);
+}
+
+// ---- a lock solved while the player went back ----
+// The view the player went back to, or the main view, shows the effect at once.
+struct Back : Level4 {
+    void back() {
+        press(lv->kid("back_btn"));
+        wait(20);
+    }
+    void solveTile() {
+        give(6);
+        go("s9");
+        go("s10");
+        wait(300);
+        pressTimes("puzzled1.z1", 1);
+        pressTimes("puzzled1.z2", 5);
+        pressTimes("puzzled1.z3", 1);
+    }
+    void solveDice() {
+        give(17);
+        lv->flag("recordPlayed") = true;
+        go("s21");
+        wait(300);
+        pressTimes("puzzled4.z1", 5);
+        pressTimes("puzzled4.z2", 3);
+        pressTimes("puzzled4.z3", 1);
+    }
+    void solveMemory() {
+        go("s15");
+        go("s16");
+        wait(0);
+        auto* m = dynamic_cast<l4::puzzled3*>(lv->kid("puzzled3"));
+        ASSERT_NE(m, nullptr);
+        press(clip("puzzled3.button1"));
+        wait(1500 * 11 + 300);
+        for (int k : m->genArray) press(clip("puzzled3.puz.k" + std::to_string(k)));
+    }
+};
+
+struct BackCase {
+    const char* name;
+    void (Back::*solve)();
+    int backs;          // back presses within the delay
+    const char* hotspot;  // then a hotspot, or nullptr
+    const char* view;     // where the player stands when the effect lands
+    std::vector<std::pair<const char*, int>> frames;
+    const char* hidden;  // a way into the lock that goes, or nullptr
+};
+class LockEffectLands : public Back, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(LockEffectLands, OnTheViewAlreadyShowing) {
+    const BackCase& c = GetParam();
+    (this->*c.solve)();
+    for (int i = 0; i < c.backs; ++i) back();
+    if (c.hotspot) press(lv->kid(c.hotspot));
+    ASSERT_EQ(lv->currentLabel(), c.view);
+    wait(300);
+    EXPECT_EQ(lv->currentLabel(), c.view);
+    for (const auto& [path, frame] : c.frames) EXPECT_EQ(clip(path)->currentFrame(), frame) << path;
+    if (!c.hidden) return;
+    rt::DisplayObject* o = lv.get();
+    for (std::string rest = c.hidden; o && !rest.empty();) {
+        const auto dot = rest.find('.');
+        o = o->asContainer()->getChildByName(rest.substr(0, dot)).get();
+        rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+    }
+    ASSERT_NE(o, nullptr) << c.hidden;
+    EXPECT_FALSE(o->visible) << c.hidden;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level4, LockEffectLands,
+    ::testing::Values(BackCase{"cupboardOnItsView", &Back::solveTile, 1, nullptr, "s9", {{"cupboard1.cups", 2}}, "zss1"},
+                      BackCase{"cupboardOnTheRoom", &Back::solveTile, 2, nullptr, "bg1", {{"cupboard1.cups", 2}}, nullptr},
+                      BackCase{"birdBoxOnItsView", &Back::solveMemory, 1, nullptr, "s15", {{"birdpuz", 2}}, "zss3"},
+                      BackCase{"birdBoxOnTheRoom", &Back::solveMemory, 2, nullptr, "bg1", {{"birdpuz", 2}}, nullptr},
+                      BackCase{"gramophoneBoxOnTheRoom", &Back::solveDice, 1, nullptr, "bg1",
+                               {{"gramophone", 11}, {"gramophone.grambox", 2}}, nullptr},
+                      BackCase{"gramophoneBoxOnItsView", &Back::solveDice, 1, "hit12", "s17",
+                               {{"gramophone", 11}, {"gramophone.grambox", 2}}, "gramophone.colorbutt"}),
+    [](const ::testing::TestParamInfo<BackCase>& i) { return i.param.name; });
+
+TEST_F(Clock, OpenedWhileThePlayerWentBackItShowsOpenAtOnce) {
+    lv->flag("hourglassTurned") = true;
+    give(9);
+    go("s25");
+    open();
+    dragHand("bigneedle", 90, 150);
+    dragHand("smallneedle", 45, 90);
+    press(lv->kid("back_btn"));
+    ASSERT_EQ(lv->currentLabel(), "s25");
+    wait(200);
+    EXPECT_TRUE(lv->flag("openclock"));
+    EXPECT_EQ(lv->currentLabel(), "s25");
+    EXPECT_EQ(clip("pendulemclk")->currentFrame(), 3);
+    EXPECT_FALSE(lv->kid("zss5")->visible);
+}
+
+// A player who taps back once too often on the main view taps nothing there.
+TEST_F(Level4, NoHotspotOfTheMainViewLiesWhereTheBackButtonStands) {
+    go("s1");
+    const rt::Rect backAt = lv->kid("back_btn")->stageBounds();
+    go("bg1");
+    wait(20);
+    int tappable = 0;
+    std::function<void(rt::DisplayObject&)> walk = [&](rt::DisplayObject& o) {
+        if (!o.visible) return;
+        if (o.buttonMode && &o != lv->kid("back_btn")) {
+            ++tappable;
+            EXPECT_FALSE(o.stageBounds().intersects(backAt)) << o.name;
+        }
+        if (auto* c = o.asContainer())
+            for (const auto& k : c->children()) walk(*k);
+    };
+    walk(*lv);
+    EXPECT_GE(tappable, 15);  // the fifteen hotspots at least were looked at
+}
+
+// What a player must see whole: every pick-up, target and lock part of every
+// view and every panel lies inside the stage and above the bar's strip.
+TEST_F(Level4, EveryPickUpTargetAndLockPartShowsWholeAboveTheBar) {
+    const rt::Rect room{0, 0, 1147, 569};
+    int looked = 0;
+    auto shown = [](const rt::DisplayObject& o) {
+        for (const rt::DisplayObject* p = &o; p; p = p->parent())
+            if (!p->visible || p->alpha == 0) return false;
+        return true;
+    };
+    auto part = [](const std::string& n, const std::string& in) {
+        if (n.rfind("thing", 0) == 0 || n.rfind("hitstobj", 0) == 0 || n.rfind("puzzled", 0) == 0 || n == "clockpuzzle")
+            return true;
+        // the wheels, buttons and tiles of a lock, the holes, the pen
+        return (in.rfind("puzzled", 0) == 0 || in == "puz" || in == "brushhit" || in == "whitepaper") &&
+               (n.size() >= 2 && (n[0] == 'z' || n[0] == 's' || n[0] == 'k' || n.rfind("hole", 0) == 0 || n == "pen"));
+    };
+    std::function<void(rt::DisplayObject&, const std::string&, const std::string&)> walk =
+        [&](rt::DisplayObject& o, const std::string& in, const std::string& where) {
+            if (!o.visible || o.scaleX == 0) return;  // hidden, or a parked panel
+            if (&o != lv.get() && part(o.name, in) && shown(o)) {
+                ++looked;
+                const rt::Rect b = o.stageBounds();
+                EXPECT_TRUE(b.x >= room.x && b.y >= room.y && b.x + b.width <= room.width && b.y + b.height <= room.height)
+                    << where << ": " << o.name << " at " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+            }
+            if (auto* c = o.asContainer())
+                for (const auto& k : c->children()) walk(*k, o.name, where);
+        };
+    for (int f = 1; f <= lv->totalFrames(); ++f) {
+        lv->gotoAndStop(f);
+        wait(400);
+        walk(*lv, "", lv->currentLabel());
+    }
+    // The panels, each open in turn, at every stage their clips reach.
+    lv->gotoAndStop("bg1");
+    wait(20);
+    struct Stage {
+        int item;
+        const char* clip;
+        std::vector<int> frames;
+    };
+    for (const Stage& st : {Stage{4, "panel1_mc.scroll", {1, 2}}, Stage{11, "panel2_mc.whitepaper", {1, 2, 9}},
+                            Stage{2, "panel3_mc.bottbrush", {1, 2, 3, 9}}, Stage{9, "panel4_mc.sandclock", {1, 7}},
+                            Stage{6, nullptr, {1}}, Stage{17, nullptr, {1}}}) {
+        give(st.item);
+        press(lv->stobj(st.item));
+        wait(520);
+        for (int frame : st.frames) {
+            if (st.clip) clip(st.clip)->gotoAndStop(frame);
+            walk(*lv, "", "panel of item " + std::to_string(st.item) + " at " + std::to_string(frame));
+        }
+        const int k = lv->panelRowOf(st.item)->panel;
+        press(lv->clipAt("panel" + std::to_string(k) + "_mc.close" + std::to_string(k) + "_mc"));
+        wait(420);
+    }
+    EXPECT_GE(looked, 60);  // the walk found the parts: pick-ups, wheels, tiles, holes, the pen
 }
 
 // ---- the drawing board ----
@@ -317,10 +477,10 @@ TEST_F(Board, StagesByTheCountOfMoves) {
         done = r.count;
         EXPECT_EQ(board()->trail.cout, r.count);
         EXPECT_EQ(sheet()->currentFrame(), r.frame) << r.count;
-        EXPECT_EQ(lv->ph[2], r.count >= 21);
-        EXPECT_EQ(lv->ph[3], r.count >= 36);
+        EXPECT_EQ(lv->flag("drawn1"), r.count >= 21);
+        EXPECT_EQ(lv->flag("drawn2"), r.count >= 36);
     }
-    EXPECT_TRUE(lv->ph[7]);
+    EXPECT_TRUE(lv->flag("drawn6"));
     EXPECT_TRUE(sheet()->getChildByName("thing12")->buttonMode);
 }
 
@@ -348,13 +508,35 @@ TEST_F(Board, ClosingPanel2EndsTheDragAndKeepsTheCount) {
     EXPECT_EQ(sheet()->currentFrame(), 5);
 }
 
+// The pen, held anywhere along the guide's lines, never touches a tack: a
+// player tracing the drawing is never sent home mid-stroke.
+TEST_F(Board, TracingTheGuideNeverSendsThePenHome) {
+    openPanel2();
+    pressPen();
+    // The guide's corners in the sheet's own space: the box, its lid line, the match.
+    const std::vector<std::vector<rt::Point>> lines = {
+        {{150, 200}, {390, 200}, {390, 320}, {150, 320}, {150, 200}}, {{150, 240}, {390, 240}}, {{340, 200}, {340, 100}, {352, 80}}};
+    int moves = 0;
+    for (const auto& line : lines)
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            for (int t = 0; t <= 10; ++t) {
+                const rt::Point p{line[i].x + (line[i + 1].x - line[i].x) * t / 10, line[i].y + (line[i + 1].y - line[i].y) * t / 10};
+                const rt::Point at = sheet()->localToGlobal(p);  // the pen's middle on the line
+                move(at.x, at.y);
+                ++moves;
+                ASSERT_EQ(rt.stage->dragging(), pen()) << "sent home at " << p.x << "," << p.y;
+                EXPECT_NE(pen()->x, 480);
+            }
+    EXPECT_EQ(board()->trail.cout, moves);
+}
+
 // ---- panels, awards, holes ----
 TEST_F(Level4, AnItemRemovedWhileItsPanelIsOpenLeavesNoIconBehind) {
     give(9);
     press(lv->stobj(9));
     wait(520);
-    lv->openclock = true;
-    lv->freefun2();  // the clock solved meanwhile
+    lv->flag("openclock") = true;
+    lv->runRemovals();  // the clock solved meanwhile
     press(lv->clipAt("panel4_mc.close4_mc"));
     wait(420);
     EXPECT_FALSE(lv->stobj(9)->visible);
@@ -363,7 +545,7 @@ TEST_F(Level4, AnItemRemovedWhileItsPanelIsOpenLeavesNoIconBehind) {
 
 TEST_F(Level4, BothBackAwardsInOnePressItem6First) {
     give(1);
-    lv->use[2] = lv->use[6] = true;
+    lv->flag("candlesLit") = lv->flag("recordPlayed") = true;
     go("s6");
     press(lv->kid("back_btn"));
     EXPECT_TRUE(lv->th[6] && lv->th[17] && lv->back && lv->back1);
@@ -376,7 +558,7 @@ TEST_F(Level4, BothBackAwardsInOnePressItem6First) {
 }
 
 TEST_F(Level4, TheHolesCheckJumpsOnlyFromTheirOwnView) {
-    for (int k = 8; k <= 11; ++k) lv->use[static_cast<std::size_t>(k)] = true;
+    for (const char* f : {"hole1Filled", "hole2Filled", "hole3Filled", "hole4Filled", "sandOpen"}) lv->flag(f) = true;
     go("s1");
     go("bg1");
     wait(400);
@@ -412,7 +594,7 @@ TEST_F(Level4, TheStartOfPlayDoesNothingOnceTheLevelWasLeft) {
 }
 
 TEST_F(Level4, TheDoorsHandOffRunsOncePerLevel) {
-    lv->use[7] = true;
+    lv->flag("doorUnlocked") = true;
     go("s29");
     EXPECT_EQ(clip("escapeway")->currentFrame(), 6);
     press(lv->clipAt("escapeway.Escape1"));

@@ -9,10 +9,6 @@
 
 namespace l4 {
 
-namespace {
-level4* as4(engine::Room& r) { return dynamic_cast<level4*>(&r); }
-}  // namespace
-
 // ---- tile locks ----
 l4TileWidget::l4TileWidget(engine::TileLockSetup setup) : lock(std::move(setup)) {
     addFrameScript(1, [this] { stop(); });
@@ -29,16 +25,15 @@ puzzled1::puzzled1()
                     .faces = 10,
                     .answer = {2, 6, 2},
                     .gateEveryMatch = true,
-                    .lock = {.gate = [](engine::Room& r) { return as4(r) && r.th[6]; },
+                    .lock = {.needs = {"th6"},
                              .armDelay = 300,
                              .effectDelay = 300,
                              .advert = engine::LockSetup::Advert::InEffect,
                              .view = "s10",
-                             .effect =
-                                 [](engine::Room& r) {
-                                     as4(r)->openfire = true;
-                                     as4(r)->freefun1();
-                                 },
+                             .sets = "openfire",
+                             .removals = true,
+                             // The spent plate's own interstitial, before the lock's.
+                             .effect = [](engine::Room& r) { r.interAdFun(); },
                              .goTo = "s9"}}) {}
 
 puzzled4::puzzled4()
@@ -47,27 +42,24 @@ puzzled4::puzzled4()
                     .faces = 6,
                     .answer = {6, 4, 2},
                     .gateEveryMatch = true,
-                    .lock = {.gate = [](engine::Room& r) { return as4(r) && r.th[17]; },
+                    .lock = {.needs = {"th17"},
                              .armDelay = 300,
                              .effectDelay = 300,
                              .advert = engine::LockSetup::Advert::AtPress,
                              .view = "s21",
-                             .effect =
-                                 [](engine::Room& r) {
-                                     as4(r)->opengrame = true;
-                                     as4(r)->freefun3();
-                                 },
+                             .sets = "opengrame",
+                             .removals = true,
                              .goTo = "s17"}}) {}
 
 puzzled2::puzzled2()
     : OrderLock({.letter = "s",
                  .buttons = 6,
-                 .lock = {.gate = [](engine::Room& r) { return as4(r) && as4(r)->ph[9]; },
+                 .lock = {.needs = {"buttonsSeen"},
                           .armDelay = 100,
                           .effectDelay = 0,
                           .advert = engine::LockSetup::Advert::InEffect,
                           .view = "s13",
-                          .effect = [](engine::Room& r) { as4(r)->opencolor = true; },
+                          .sets = "opencolor",
                           .goTo = "s12"}}) {}
 
 // ---- the memory lock ----
@@ -163,9 +155,7 @@ void puzzled3::glfun() {
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
     room->later(300, [self](engine::Room& r) {
         if (auto w = std::dynamic_pointer_cast<puzzled3>(self.lock())) w->allTiles(1);
-        auto* l = as4(r);
-        if (!l) return;
-        l->opencd = true;
+        r.flag("opencd") = true;
         r.jumpFrom("s16", "s15");
         r.interAdFun();
     });
@@ -176,15 +166,15 @@ clockpuzzle::clockpuzzle()
     : DragRotate({.hands = {{.hand = "bigneedle", .marker = "hit", .zone = "hit1", .offset = 95},
                             {.hand = "smallneedle", .marker = "blue", .zone = "hit2", .offset = -5}},
                   // Once open, the clock never opens again.
-                  .gate = [](engine::Room& r) { return as4(r) && as4(r)->ph[10] && !as4(r)->openclock; },
+                  .gate = [](engine::Room& r) { return r.holds("hourglassTurned") && !r.holds("openclock"); },
                   .armAtOnce = true,
                   .checkDelay = 200,
                   .view = "s26",
                   .effect =
                       [](engine::Room& r) {
-                          if (!as4(r) || as4(r)->openclock) return;
-                          as4(r)->openclock = true;
-                          as4(r)->freefun2();
+                          if (r.holds("openclock")) return;
+                          r.flag("openclock") = true;
+                          r.runRemovals();
                       },
                   .goTo = "s25",
                   .advert = true}) {}
@@ -220,9 +210,9 @@ draws::draws() : trail(*this, penSetup()) {
     for (int f = 4; f <= 9; ++f)
         addFrameScript(f, [this, f] {
             stop();
-            level4* l = dynamic_cast<level4*>(engine::runningRoom());
+            engine::Room* l = engine::runningRoom();
             if (!l) return;
-            l->ph[static_cast<std::size_t>(f - 2)] = true;
+            l->flag("drawn" + std::to_string(f - 3)) = true;
             if (f == 9) l->wirePickup(getChildByName("thing12").get());
         });
 }
