@@ -22,10 +22,11 @@ void wireKids(rt::Clip& c, level7& l) {
 }
 }  // namespace
 
-// A clip that a tap zone starts: frame 1 wires the zone (props "zone", "flag",
-// and "mirror": an icon sent to frame 2 by the tap); frames listed in "rests"
-// stop there and wire the pick-ups and use targets they hold (a target hidden
-// once "done" is set); every other frame steps on after 300 ms under the blocker.
+// A clip that a tap zone or a use rule starts: frame 1 wires the zone (props
+// "zone", "flag", and "mirror": an icon sent to frame 2 by the tap); frames
+// listed in "rests" stop there and wire the pick-ups and use targets they hold
+// (a target hidden once "done" is set); every other frame steps on after 300 ms
+// under stop_mc, which covers the bar too: no panel opens mid-step.
 class Steps : public engine::Animated {
 public:
     Steps() {

@@ -313,3 +313,39 @@ TEST_F(Hotspots, FactorsFollowTheirFlags) {
     }
     EXPECT_TRUE(lv().gap[1]);
 }
+
+using TargetSteps = Level7Fixture;
+
+TEST_F(TargetSteps, BlockEveryPressTheWholeTimeTheyStep) {
+    struct Row {
+        int item;
+        std::string target, clip;
+        int ms, rest;
+    };
+    const std::vector<Row> rows = {
+        {18, "baseImage.flowr.hitstobj5", "baseImage.flowr", 3600, 14},
+        {14, "baseImage.stick.hitstobj4", "baseImage.stick", 1800, 8},
+        {6, "baseImage.blue.hitstobj1", "baseImage.blue", 1500, 7},
+        {11, "baseImage.file1.hitstobj2", "baseImage.file1", 900, 5},
+    };
+    // Item 16's panel waits in the first slot; pressed through the screen as a player would.
+    give(16);
+    for (const Row& r : rows) {
+        give(r.item);
+        use(r.item, r.target);
+        ASSERT_EQ(clip(r.clip)->currentFrame(), 2) << r.clip;
+        for (int t : {50, r.ms - 100}) {
+            wait(t == 50 ? 50 : r.ms - 150);
+            EXPECT_TRUE(at("stop_mc")->visible) << r.clip << " at " << t << " ms";
+            run("press bgClip.storagedevice.stobj16\nrelease");
+            EXPECT_FALSE(lv().panelvar1) << r.clip << ": a panel opened from the bar at " << t << " ms";
+            run("press bgClip.hit3\nrelease");
+            EXPECT_EQ(lv().pknumm, 3) << r.clip << ": a zoom started at " << t << " ms";
+        }
+        wait(150);
+        EXPECT_EQ(clip(r.clip)->currentFrame(), r.rest) << r.clip;
+        EXPECT_FALSE(at("stop_mc")->visible) << r.clip;
+    }
+    run("press bgClip.storagedevice.stobj16\nrelease");
+    EXPECT_TRUE(lv().panelvar1) << "the bar takes presses again";
+}
