@@ -59,7 +59,8 @@ level7::level7() {
     stateFamily("k", k);
 
     hotspotCount = 22;
-    const double factors[23] = {0, 5, 8.5, 7, 7, 8, 7, 7, 6, 6, 8, 10, 5, 10, 8, 5, 6.5, 7, 7, 9, 9, 11, 9};
+    // Hotspot 6, the portrait, has no factor of its own; at 6 its whole frame shows.
+    const double factors[23] = {0, 5, 8.5, 7, 7, 8, 6, 7, 6, 6, 8, 10, 5, 10, 8, 5, 6.5, 7, 7, 9, 9, 11, 9};
     for (int h = 1; h <= 22; ++h) hotspots[h] = {.factor = factors[h]};
     hotspots[1] = {.factor = 5, .sets = &gap[1], .when = {&gap[8]}, .factor2 = 10};
     hotspots[8] = {.factor = 6, .sets = &gap[16]};

@@ -299,7 +299,7 @@ TEST_F(Hotspots, FactorsFollowTheirFlags) {
         {1, 5, 10, [](level7& l) { l.gap[8] = true; }},
         {11, 10, 9, [](level7& l) { l.open[8] = true; }},
         {16, 6.5, 5.5, [](level7& l) { l.open[6] = true; }},
-        {6, 7, 7, [](level7&) {}},
+        {6, 6, 6, [](level7&) {}},
     };
     for (const Row& r : rows) {
         for (double want : {r.before, r.after}) {
