@@ -349,3 +349,81 @@ TEST_F(TargetSteps, BlockEveryPressTheWholeTimeTheyStep) {
     run("press bgClip.storagedevice.stobj16\nrelease");
     EXPECT_TRUE(lv().panelvar1) << "the bar takes presses again";
 }
+
+using Zooms = Level7Fixture;
+
+namespace {
+constexpr double kBarTop = 578;
+
+// The sign the astronomer lifts: the one text of his second frame.
+rt::DisplayObject* sign(Level7Fixture& f) {
+    auto* mans = f.clip("baseImage.mans");
+    for (const auto& k : mans->children())
+        if (dynamic_cast<rt::TextField*>(k.get())) return k.get();
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(Zooms, EachLockClueAndPickUpShowsWholeAboveTheBar) {
+    struct Row {
+        int hit;
+        std::function<void(Level7Fixture&)> before;
+        std::vector<std::string> whole;
+        bool sign = false;
+    };
+    auto frame = [](const std::string& path, int f) {
+        return [path, f](Level7Fixture& t) { t.clip(path)->gotoAndStop(f); };
+    };
+    const std::vector<Row> rows = {
+        {1, {}, {"baseImage.moon1", "baseImage.board"}},
+        {1, [](Level7Fixture& t) { t.lv().gap[8] = true; }, {"baseImage.moon1"}},
+        {11, {}, {"baseImage.moon8", "baseImage.suitbox"}},
+        {11,
+         [](Level7Fixture& t) {
+             t.lv().open[8] = true;
+             t.clip("baseImage.suitbox")->gotoAndStop(2);
+         },
+         {"baseImage.moon8", "baseImage.suitbox", "baseImage.suitbox.thing17"}},
+        {7, frame("baseImage.puzz", 2), {"baseImage.puzz.mm"}},
+        {7, frame("baseImage.puzz", 3), {"baseImage.puzz.thing14"}},
+        {16, frame("baseImage.mans", 2), {"baseImage.moon6"}, true},
+        {16,
+         [](Level7Fixture& t) {
+             t.lv().open[6] = true;
+             t.clip("baseImage.wallbox")->gotoAndStop(4);
+         },
+         {"baseImage.moon6", "baseImage.wallbox"},
+         true},
+        {14, {}, {"baseImage.flowr.hitstobj5"}},
+        {14, frame("baseImage.flowr", 14), {"baseImage.flowr.thing19"}},
+        {6, {}, {"baseImage.lady"}},
+        {10, frame("baseImage.stick", 8), {"baseImage.stick.thing15"}},
+        {17, frame("baseImage.redbox", 2), {"baseImage.redbox"}},
+    };
+    for (const Row& r : rows) {
+        if (r.before) r.before(*this);
+        fire("hit" + std::to_string(r.hit));
+        wait(1100);
+        std::vector<std::pair<std::string, rt::DisplayObject*>> parts;
+        for (const auto& p : r.whole) parts.emplace_back(p, at(p));
+        if (r.sign) parts.emplace_back("the astronomer's sign", sign(*this));
+        for (const auto& [name, o] : parts) {
+            ASSERT_NE(o, nullptr) << name;
+            const rt::Rect b = o->stageBounds();
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= 1147 && b.bottom() <= kBarTop)
+                << "hit" << r.hit << ": " << name << " at " << b.x << ", " << b.y << " to " << b.right() << ", "
+                << b.bottom();
+        }
+        fire("vback_btn");
+        wait(600);
+    }
+}
+
+TEST_F(Zooms, NoHotspotLiesUnderTheBackButtonsPlace) {
+    // The back button shows only while zoomed; a press there once too often must land on nothing.
+    const rt::Rect back = at("vback_btn")->stageBounds();
+    for (int k = 1; k <= 22; ++k) {
+        const rt::Rect b = at("hit" + std::to_string(k))->stageBounds();
+        EXPECT_FALSE(b.intersects(back)) << "hit" << k;
+    }
+}
