@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "levels/level6/Clips.h"
 #include "levels/level6/level6.h"
@@ -345,3 +346,60 @@ TEST(Level6Exit, TheRestoreShowsAnOpenedDoorAtRest) {
 }
 
 }  // namespace
+
+TEST(Level6Zoom, EachClueAndPickUpShowsWholeAboveTheBar) {
+    constexpr double kBarTop = 569;
+    struct Case {
+        int hotspot;
+        const char* flags;
+        std::vector<std::pair<const char*, int>> frames;  // clips of the picture sent to a frame first
+        std::vector<const char*> whole;                  // children of the picture
+        std::vector<rt::Rect> drawn;                     // parts of the room picture, in its own space
+    };
+    const Case cases[] = {
+        {3, "use1", {{"table1", 10}, {"light", 5}}, {"table1"}, {}},
+        {4, "", {}, {"photo1"}, {rt::Rect::of(722, 78, 156, 106)}},
+        {5, "", {}, {"art4", "cupp"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
+        {5, "open4", {{"cupp", 2}}, {"art4", "cupp", "cupp.thing10"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
+        {15, "", {}, {"thing20"}, {rt::Rect::of(140, 180, 90, 80)}},
+        {13, "", {}, {"thing4"}, {}},
+        {16, "", {}, {}, {rt::Rect::of(80, 414, 70, 76)}},
+    };
+    for (const Case& c : cases) {
+        Game6 g;
+        std::istringstream flags(c.flags);
+        for (std::string f; flags >> f;) *g.l().flagNamed(f) = true;
+        for (const auto& [clip, f] : c.frames)
+            dynamic_cast<rt::Clip*>(g.at(std::string("bgClip.baseImage.") + clip))->gotoAndStop(f);
+        g.play("press bgClip.hit" + std::to_string(c.hotspot) + "\nwait 1100");
+        std::vector<std::pair<std::string, rt::Rect>> boxes;
+        for (const char* p : c.whole) {
+            auto* o = g.at(std::string("bgClip.baseImage.") + p);
+            ASSERT_NE(o, nullptr) << p;
+            boxes.emplace_back(p, o->stageBounds());
+        }
+        for (const rt::Rect& r : c.drawn) {
+            const rt::Point a = g.picture()->localToGlobal({r.x, r.y});
+            const rt::Point b = g.picture()->localToGlobal({r.right(), r.bottom()});
+            boxes.emplace_back("the room's drawing", rt::Rect::of(a.x, a.y, b.x - a.x, b.y - a.y));
+        }
+        for (const auto& [name, b] : boxes)
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= 1147 && b.bottom() <= kBarTop)
+                << "hit" << c.hotspot << " " << c.flags << ": " << name << " at " << b.x << ", " << b.y << " to "
+                << b.right() << ", " << b.bottom();
+        if (c.hotspot == 3) {
+            // The fourth die stands clear of the door's frame.
+            const rt::Point frame = g.picture()->localToGlobal({547, 300});
+            EXPECT_LE(g.at("bgClip.baseImage.table1")->stageBounds().right(), frame.x);
+        }
+    }
+}
+
+TEST(Level6Zoom, NoHotspotLiesUnderTheBackButtonsPlace) {
+    Game6 g;
+    const rt::Rect back = g.at("bgClip.vback_btn")->stageBounds();
+    for (int k = 1; k <= 16; ++k) {
+        const rt::Rect b = g.at("bgClip.hit" + std::to_string(k))->stageBounds();
+        EXPECT_FALSE(b.intersects(back)) << "hit" << k;
+    }
+}
