@@ -57,8 +57,14 @@ TEST(Level6Zoom, EachHotspotZoomsToItsFactorCentredOnItsPoint) {
         double factor;
     };
     const Case cases[] = {
-        {5, "", 9},        {5, "open4", 8.5},  {4, "", 5},     {4, "use17 use19 use26", 5},
-        {4, "use17 use19 use26 use28", 6},     {1, "", 7},     {10, "", 4.5},  {7, "", 4},
+        {5, "", 9},
+        {5, "matchWon", 8.5},
+        {4, "", 5},
+        {4, "region1Right region3Right region25Right", 5},
+        {4, "region1Right region3Right region25Right region4Right", 6},
+        {1, "", 7},
+        {10, "", 4.5},
+        {7, "", 4},
     };
     for (const Case& c : cases) {
         Game6 g;
@@ -114,14 +120,14 @@ TEST(Level6Zoom, LeavingForAHatchMidZoomLeavesNoSettleBehind) {
 TEST(Level6Locks, Panel8OpenedInsideArt2sDelayClosesWithoutItsItem) {
     Game6 g;
     g.give(8);
-    g.l().gap[3] = true;
+    g.l().flag("letterRead") = true;
     g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab2.kkk2\nwait 20\n" + g.taps("bgClip.art2.s1", 5) +
            g.taps("bgClip.art2.s2", 9) + g.taps("bgClip.art2.s3", 8) + g.taps("bgClip.art2.s4", 3));
     // The solving tap, then item 8's panel within the 100 ms.
     g.play("press bgClip.art2.s4\nwait 50\npress bgClip.storagedevice.stobj8");
     EXPECT_TRUE(g.l().panelvar1);
     g.play("wait 60");
-    EXPECT_TRUE(g.l().open[2]);
+    EXPECT_TRUE(g.l().flag("hatch2Open"));
     EXPECT_TRUE(g.l().fr[2]);
     EXPECT_FALSE(g.l().holdsSlot(8));
     EXPECT_EQ(g.l().currentLabel(), "bg1");
@@ -139,14 +145,14 @@ TEST(Level6Locks, Panel8OpenedInsideArt2sDelayClosesWithoutItsItem) {
 
 TEST(Level6Locks, Art1SolvedAsThePlayerLeavesOpensTheTabWhereItStands) {
     Game6 g;
-    g.l().gap[1] = true;
+    g.l().flag("cardSeen") = true;
     g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.art1.s1\n" +
            g.taps("bgClip.art1.s3", 3) + "press bgClip.art1.s4\n");
     // The last tap and, before the effect, back to the room.
     g.play("press bgClip.art1.s4\npress bgClip.vback_btn1\nwait 20");
-    EXPECT_FALSE(g.l().open[1]);
+    EXPECT_FALSE(g.l().flag("hatch1Open"));
     g.play("wait 100");
-    EXPECT_TRUE(g.l().open[1]);
+    EXPECT_TRUE(g.l().flag("hatch1Open"));
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.tab1"))->currentFrame(), 2);
 }
 
@@ -192,14 +198,14 @@ TEST(Level6MatchGame, CatchesFreezeAndCompletionClearsEveryBeat) {
     ASSERT_EQ(game->cnt, 12);
     // Every value caught without its gate: the tiles are frozen, the sample's
     // beat finds nothing to show and it rests; nothing opens.
-    EXPECT_FALSE(g.l().open[4]);
+    EXPECT_FALSE(g.l().flag("matchWon"));
     EXPECT_EQ(game->beats(), 1u);
     const int sample = frameOf(base + "store");
     g.play("wait 6000");
     EXPECT_EQ(frameOf(base + "store"), sample);
-    g.l().gap[12] = true;
+    g.l().flag("matchClueRead") = true;
     g.play("press " + base + "s1");
-    EXPECT_TRUE(g.l().open[4]);
+    EXPECT_TRUE(g.l().flag("matchWon"));
     EXPECT_FALSE(g.l().holdsSlot(9));
     EXPECT_EQ(frameOf("bgClip.baseImage.cupp"), 2);
     EXPECT_EQ(game->beats(), 0u);
@@ -212,7 +218,7 @@ TEST(Level6Painting, TheLastRightPaintSolvesItAndLeavesNoGhostPaint) {
     for (const auto& [lastTarget, lastPaint] : right) {
         Game6 g;
         for (int n : {19, 26, 27, 28, 29, 3}) g.give(n);
-        g.l().gap[13] = true;
+        g.l().flag("paintingClueRead") = true;
         g.play("press bgClip.hit4\nwait 1000");
         for (const auto& [target, paint] : right) {
             if (target == lastTarget) continue;
@@ -240,12 +246,12 @@ TEST(Level6Painting, AWrongPaintClearsTheRightOneAndPaintsAreNeverUsedUp) {
     Game6 g;
     for (int n : {26, 27}) g.give(n);
     g.play("press bgClip.hit4\nwait 1000\npress bgClip.storagedevice.stobj26\npress bgClip.baseImage.hitstobj16\nwait 300");
-    EXPECT_TRUE(g.l().use[19]);
+    EXPECT_TRUE(g.l().flag("region3Right"));
     g.play("press bgClip.storagedevice.stobj27\npress bgClip.baseImage.hitstobj16");
     EXPECT_FALSE(g.at("bgClip.storagedevice.stobj27")->visible);
     EXPECT_TRUE(g.at("bgClip.storagedevice.stobj26")->visible);
     g.play("wait 300");
-    EXPECT_FALSE(g.l().use[19]);
+    EXPECT_FALSE(g.l().flag("region3Right"));
     EXPECT_TRUE(g.l().use[20]);
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.photo1.s3"))->currentFrame(), 5);
     EXPECT_TRUE(g.at("bgClip.storagedevice.stobj27")->visible);
@@ -284,7 +290,7 @@ TEST(Level6Art5, CountsAcrossARebuildAndAnOvershoot) {
             EXPECT_EQ(g.l().ppcout[static_cast<std::size_t>(p.button)], p.ppcout)
                 << "button " << p.button << " x" << p.times;
         }
-        EXPECT_FALSE(g.l().open[5]);
+        EXPECT_FALSE(g.l().flag("countsRight"));
     }
 }
 
@@ -294,13 +300,13 @@ TEST(Level6Art5, SolvedOnlyWithItsGateAndShowsTheBoxOpenOnTheIcon) {
     g.play("press bgClip.storagedevice.stobj10\nwait 500\ntap bgClip.panel10.obj10.pkm\nwait 300\n" +
            g.taps("bgClip.panel10.obj10.art5.s1", 6) + g.taps("bgClip.panel10.obj10.art5.s2", 6) +
            g.taps("bgClip.panel10.obj10.art5.s3", 6) + g.taps("bgClip.panel10.obj10.art5.s4", 4) + "wait 300");
-    EXPECT_FALSE(g.l().open[5]);  // gap4 not seen
-    g.l().gap[4] = true;
+    EXPECT_FALSE(g.l().flag("countsRight"));  // gap4 not seen
+    g.l().flag("chalkboardSeen") = true;
     // The next press overshoots; four more bring it back and solve.
     g.play(g.taps("bgClip.panel10.obj10.art5.s4", 5) + "wait 199");
-    EXPECT_FALSE(g.l().open[5]);
+    EXPECT_FALSE(g.l().flag("countsRight"));
     g.play("wait 1");
-    EXPECT_TRUE(g.l().open[5]);
+    EXPECT_TRUE(g.l().flag("countsRight"));
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.panel10.obj10"))->currentFrame(), 2);
     EXPECT_EQ(g.l().stobj(10)->currentFrame(), 2);  // sent to 3, which passes to 2
 }
@@ -337,7 +343,7 @@ TEST(Level6Exit, LeftThroughTheOptionsTheLevelNeverEnds) {
 
 TEST(Level6Exit, TheRestoreShowsAnOpenedDoorAtRest) {
     Game6 g;
-    g.l().use[3] = true;
+    g.l().flag("doorOpened") = true;
     g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.vback_btn1\nwait 20");
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.door"))->currentFrame(), 6);
     EXPECT_FALSE(g.at("bgClip.baseImage.hitstobj3")->visible);
@@ -357,10 +363,10 @@ TEST(Level6Zoom, EachClueAndPickUpShowsWholeAboveTheBar) {
         std::vector<rt::Rect> drawn;                     // parts of the room picture, in its own space
     };
     const Case cases[] = {
-        {3, "use1", {{"table1", 10}, {"light", 5}}, {"table1"}, {}},
+        {3, "lampLit", {{"table1", 10}, {"light", 5}}, {"table1"}, {}},
         {4, "", {}, {"photo1"}, {rt::Rect::of(722, 78, 156, 106)}},
         {5, "", {}, {"art4", "cupp"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
-        {5, "open4", {{"cupp", 2}}, {"art4", "cupp", "cupp.thing10"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
+        {5, "matchWon", {{"cupp", 2}}, {"art4", "cupp", "cupp.thing10"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
         {15, "", {}, {"thing20"}, {rt::Rect::of(140, 180, 90, 80)}},
         {13, "", {}, {"thing4"}, {}},
         {16, "", {}, {}, {rt::Rect::of(80, 414, 70, 76)}},
