@@ -257,15 +257,7 @@ l6Region::l6Region() {
 // ---- Icons ----
 
 l6Icon10::l6Icon10() {
-    addFrameScript(2, [this] {
-        level6* l = lv();
-        for (const auto& c : children())
-            if (c->name.rfind("thing", 0) == 0) {
-                c->mouseEnabled = false;
-                int n = engine::numberAfter(c->name, 5);
-                if (l && n > 0 && n < static_cast<int>(l->th.size()) && l->th[at(n)]) c->visible = false;
-            }
-    });
+    // Its copies of items 11-18 hide themselves once taken.
     addFrameScript(3, [this] { gotoAndStop(2); });
 }
 

@@ -12,6 +12,4 @@ void registerClips(rt::ClassRegistry& classes);
 void registerLocks(rt::ClassRegistry& classes);
 // Sets frame `f` of `c` when it exists.
 void setFrame(rt::Clip* c, int f);
-// Hides the drawings thing<N> inside `c` whose item was taken.
-void hideTaken(rt::Clip* c, const level7& l);
 }  // namespace l7

@@ -10,15 +10,6 @@ level7* lv() { return engine::runningLevelAs<level7>(); }
 void setFrame(rt::Clip* c, int f) {
     if (c) c->gotoAndStop(f);
 }
-
-void hideTaken(rt::Clip* c, const level7& l) {
-    if (!c) return;
-    for (const auto& kid : c->children()) {
-        if (kid->name.rfind("thing", 0) != 0) continue;
-        int n = engine::numberAfter(kid->name, 5);
-        if (n > 0 && n < static_cast<int>(l.th.size()) && l.th[static_cast<std::size_t>(n)]) kid->visible = false;
-    }
-}
 }  // namespace l7
 
 namespace {
@@ -86,7 +77,6 @@ void level7::panels() {
         rt::Clip* ic = l.stobj(panel);
         if (flag1 && l.flag(flag1)) l7::setFrame(obj, f1), l7::setFrame(ic, f1);
         if (flag2 && l.flag(flag2)) l7::setFrame(obj, f2), l7::setFrame(ic, f2);
-        l7::hideTaken(ic, l);
     };
     // The board's three panels, each giving the next marble.
     struct Charger {
@@ -108,7 +98,6 @@ void level7::panels() {
                           .panel = 16,
                           .onClose = [](Room& r, engine::Icon& icon) {
                               if (r.flag("boxCaseOpened")) l7::setFrame(r.clipAt("panel16.obj16"), 2), icon.gotoAndStop(3);
-                              l7::hideTaken(&icon, L(r));
                           },
                           .keep = [](Room& r) { return !allTaken(r, 30, 33); },
                           .dropped = &a[16]});
@@ -158,7 +147,6 @@ void level7::panels() {
                           .onClose = [sync](Room& r, engine::Icon& icon) {
                               sync(L(r), 25, "cardCaseOpened", 1, nullptr, 0);
                               if (r.flag("pipLockOpen")) l7::setFrame(r.clipAt("panel25.obj25"), 3), icon.gotoAndStop(2);
-                              l7::hideTaken(&icon, L(r));
                           },
                           .keep = [](Room& r) { return !r.th[11]; },
                           .dropped = &a[25]});

@@ -409,3 +409,19 @@ TEST(Level6Zoom, NoHotspotLiesUnderTheBackButtonsPlace) {
         EXPECT_FALSE(b.intersects(back)) << "hit" << k;
     }
 }
+
+TEST(Level6Icons, TheTinsIconShowsOnlyTheItemsStillInside) {
+    Game6 g;
+    g.give(10);
+    g.l().flag("countsRight") = true;
+    g.play("press bgClip.storagedevice.stobj10\nwait 600");
+    dynamic_cast<rt::Clip*>(g.at("bgClip.panel10.obj10"))->gotoAndStop(2);
+    g.play("press bgClip.panel10.obj10.thing11\npress bgClip.panel10.obj10.thing14\ntap bgClip.panel10.close10\nwait 600");
+    auto shown = [&g](int n) { return g.at("bgClip.storagedevice.stobj10.thing" + std::to_string(n))->visible; };
+    EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.storagedevice.stobj10"))->currentFrame(), 2);
+    for (int n = 11; n <= 18; ++n) EXPECT_EQ(shown(n), n != 11 && n != 14) << n;
+    // A later pick-up: its copy goes at once.
+    g.play("press bgClip.storagedevice.stobj10\nwait 600\npress bgClip.panel10.obj10.thing12");
+    EXPECT_FALSE(shown(12));
+    EXPECT_TRUE(shown(13));
+}

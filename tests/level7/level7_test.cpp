@@ -427,3 +427,25 @@ TEST_F(Zooms, NoHotspotLiesUnderTheBackButtonsPlace) {
         EXPECT_FALSE(b.intersects(back)) << "hit" << k;
     }
 }
+
+TEST_F(Panels, TheCaseIconShowsOnlyThePiecesStillInside) {
+    give(16);
+    fire("storagedevice.stobj16");
+    fire("panel16.obj16.ptt", rt::EventType::Tap);
+    fire("panel16.obj16.thing30");
+    fire("panel16.obj16.thing32");
+    fire("panel16.close16", rt::EventType::Tap);
+    wait(600);
+    auto shown = [this](int n) { return at("storagedevice.stobj16.thing" + std::to_string(n))->visible; };
+    EXPECT_FALSE(shown(30));
+    EXPECT_TRUE(shown(31));
+    EXPECT_FALSE(shown(32));
+    EXPECT_TRUE(shown(33));
+    // Reopened: the case offers what is left, and the icon follows each piece taken at once.
+    fire("storagedevice.stobj16");
+    EXPECT_FALSE(at("panel16.obj16.thing30")->visible);
+    EXPECT_TRUE(at("panel16.obj16.thing31")->visible);
+    fire("panel16.obj16.thing31");
+    EXPECT_FALSE(shown(31));
+    EXPECT_TRUE(shown(33));
+}
