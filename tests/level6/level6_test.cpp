@@ -425,3 +425,48 @@ TEST(Level6Icons, TheTinsIconShowsOnlyTheItemsStillInside) {
     EXPECT_FALSE(shown(12));
     EXPECT_TRUE(shown(13));
 }
+
+TEST(Level6Room, RebuiltAfterAHatchEveryObjectShowsWhatItsFlagsSay) {
+    struct Shows {
+        const char* path;
+        int frame;  // 0: not tested
+        bool visible;
+    };
+    struct Case {
+        const char* flags;
+        std::vector<Shows> shows;
+    };
+    const Case cases[] = {
+        {"", {{"tab1", 1, true}, {"light", 1, true}, {"table1", 1, true}, {"gbox", 1, true}, {"cupp", 1, true},
+              {"boxx", 1, true}, {"photo1", 1, true}, {"hitstobj1", 0, true}, {"hitstobj8", 0, true},
+              {"hitstobj15", 0, true}, {"thing20", 0, true}}},
+        {"hatch1Open hatch2Open", {{"tab1", 2, true}, {"tab2", 2, true}, {"tab1.thing1", 0, true}}},
+        {"lampLit", {{"light", 5, true}, {"table1", 10, true}, {"hitstobj1", 0, false}}},
+        {"boxLockOpen matchWon th9", {{"gbox", 2, true}, {"gbox.thing9", 0, false}, {"cupp", 2, true}, {"cupp.thing10", 0, true}}},
+        {"slot2Filled", {{"hitstobj8", 0, true}, {"hitstobj9", 0, false}, {"boxx", 1, true}}},
+        {"gemBoxOpened", {{"boxx", 2, true}, {"boxx.thing19", 0, true}}},
+        {"paintingDone lockerOpen", {{"photo1", 2, true}, {"photo1.locker", 2, true}, {"hitstobj15", 0, false},
+                                     {"hitstobj18", 0, false}}},
+        {"th20 th4", {{"thing20", 0, false}, {"thing4", 0, false}, {"thing2", 0, true}}},
+    };
+    for (const Case& c : cases) {
+        Game6 g;
+        std::istringstream flags(c.flags);
+        for (std::string f; flags >> f;) *g.l().flagNamed(f) = true;
+        g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.vback_btn1\nwait 20");
+        ASSERT_EQ(g.l().currentLabel(), "bg1");
+        for (const Shows& s : c.shows) {
+            rt::DisplayObject* o = g.at(std::string("bgClip.baseImage.") + s.path);
+            ASSERT_NE(o, nullptr) << c.flags << ": " << s.path;
+            EXPECT_EQ(o->visible, s.visible) << c.flags << ": " << s.path;
+            if (s.frame) EXPECT_EQ(o->asClip()->currentFrame(), s.frame) << c.flags << ": " << s.path;
+        }
+    }
+    // The box's slots show the gems the level put in them.
+    Game6 g;
+    g.l().pyvar = {0, 3, 1, 4};
+    g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.vback_btn1\nwait 20");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.boxx.s" + std::to_string(k)))->currentFrame(),
+                  g.l().pyvar[static_cast<std::size_t>(k)]);
+}
