@@ -27,20 +27,21 @@ void offerThings(rt::Clip& clip) {
 // ---- The room picture ----
 
 l6Picture::l6Picture() {
-    addFrameScript(1, [this] {
-        if (auto* l = dynamic_cast<level6*>(parent())) l->restore();
+    onFrame(1, [this] {
+        if (level6* l = lv())
+            for (const auto& c : children())
+                if (c->name.rfind("hitstobj", 0) == 0) l->wireTarget(c.get());
     });
 }
 
 l6Tab::l6Tab() {
-    addFrameScript(1, [this] {
+    onFrame(1, [this] {
         for (const auto& c : children())
             if (c->name.rfind("kkk", 0) == 0) {
                 c->buttonMode = true;
                 c->on(rt::EventType::Tap, this, &l6Tab::enter);
             }
     });
-    addFrameScript(2, [this] { offerThings(*this); });
 }
 
 void l6Tab::enter() {
@@ -48,12 +49,29 @@ void l6Tab::enter() {
 }
 
 l6Table::l6Table() {
-    addFrameScript(10, [] {
-        if (level6* l = lv()) l->gap[78] = true;
+    onFrame(10, [] {
+        if (level6* l = lv()) l->flag("diceShown") = true;
     });
 }
 
+l6Slot::l6Slot() {
+    addFrameScript(1, [this] {
+        stop();
+        followFlags();
+    });
+}
+
+void l6Slot::followFlags() {
+    const auto k = static_cast<std::size_t>(engine::numberAfter(name, 1));
+    if (level6* l = lv(); l && k >= 1 && k <= 3 && currentFrame() != l->pyvar[k]) gotoAndStop(l->pyvar[k]);
+}
+
 l6Door::l6Door() {
+    // Built again after it opened, it stands open.
+    addFrameScript(1, [this] {
+        stop();
+        if (level6* l = lv(); l && l->flag("doorOpened")) gotoAndStop(6);
+    });
     addFrameScript(2, [this] {
         if (level6* l = lv()) {
             l->show("stop_mc", true);
@@ -93,9 +111,13 @@ l6Panel4::l6Panel4() {
         auto* target = getChildByName("hitstobj4").get();
         l->wireTarget(target);
         rt::Clip* obj4 = childClip(*this, "obj4");
-        for (int k = 1; k <= 4; ++k)
-            if (l->use[at(3 + k)] && obj4) to(childClip(*obj4, "p" + std::to_string(k)), 4);
-        if (target && l->use[4] && l->use[5] && l->use[6] && l->use[7]) target->visible = false;
+        bool all = true;
+        for (int k = 1; k <= 4; ++k) {
+            const bool watered = l->flag("pot" + std::to_string(k) + "Watered");
+            if (watered && obj4) to(childClip(*obj4, "p" + std::to_string(k)), 4);
+            all = all && watered;
+        }
+        if (target && all) target->visible = false;
     });
 }
 
@@ -115,7 +137,7 @@ l6Lid::l6Lid() {
     addFrameScript(5, [this] {
         if (level6* l = lv()) {
             l->show("stop_mc", false);
-            l->gap[2] = true;
+            l->flag("lidOpened") = true;
         }
         offerThings(*this);
     });
@@ -135,7 +157,7 @@ l6Opener::l6Opener() {
     addFrameScript(2, [this] {
         level6* l = lv();
         if (!l) return;
-        l->gap[at(propInt("flag", 0))] = true;
+        l->flag(propText("flag")) = true;
         if (int icon = propInt("icon", 0))
             if (engine::Icon* i = l->stobj(icon)) i->gotoAndStop(2);
         offerThings(*this);
@@ -150,7 +172,7 @@ l6Obj2::l6Obj2() {
     addFrameScript(2, [] {
         level6* l = lv();
         if (!l) return;
-        l->gap[11] = true;
+        l->flag("gemClueShown") = true;
         if (engine::Icon* i = l->stobj(2)) i->gotoAndStop(2);
     });
 }
@@ -167,7 +189,7 @@ l6Obj10::l6Obj10() {
 
 void l6Obj10::click() {
     if (currentFrame() != 1) return;
-    if (level6* l = lv()) l->gap[10] = true;
+    if (level6* l = lv()) l->flag("tinOpened") = true;
     gotoAndStop(3);
 }
 
@@ -183,7 +205,7 @@ l6Pot::l6Pot() {
     });
     addFrameScript(3, [this] {
         rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
-            if (level6* l = lv()) l->gap[at(20 + self->k())] = true;
+            if (level6* l = lv()) l->flag("pot" + std::to_string(self->k()) + "Filled") = true;
             self->gotoAndStop(4);
         });
     });
@@ -193,7 +215,7 @@ l6Pot::l6Pot() {
         auto* t = getChildByName("hitstobj" + std::to_string(10 + k())).get();
         if (!l || !t) return;
         l->wireTarget(t);
-        if (l->use[at(10 + k())]) t->visible = false;
+        if (l->flag("pot" + std::to_string(k()) + "Seeded")) t->visible = false;
     });
     addFrameScript(5, [this, blocker] {
         blocker(true);
@@ -201,7 +223,7 @@ l6Pot::l6Pot() {
     });
     addFrameScript(6, [this] {
         rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
-            if (level6* l = lv()) l->gap[at(24 + self->k())] = true;
+            if (level6* l = lv()) l->flag("pot" + std::to_string(self->k()) + "Ready") = true;
             self->gotoAndStop(7);
         });
     });
@@ -235,15 +257,7 @@ l6Region::l6Region() {
 // ---- Icons ----
 
 l6Icon10::l6Icon10() {
-    addFrameScript(2, [this] {
-        level6* l = lv();
-        for (const auto& c : children())
-            if (c->name.rfind("thing", 0) == 0) {
-                c->mouseEnabled = false;
-                int n = engine::numberAfter(c->name, 5);
-                if (l && n > 0 && n < static_cast<int>(l->th.size()) && l->th[at(n)]) c->visible = false;
-            }
-    });
+    // Its copies of items 11-18 hide themselves once taken.
     addFrameScript(3, [this] { gotoAndStop(2); });
 }
 
@@ -257,15 +271,18 @@ l6IconPot::l6IconPot() {
 }
 
 void registerClips(rt::ClassRegistry& classes) {
-    classes.add<l6Picture>("l6Picture");
-    classes.add<l6Tab>("l6Tab", {{"view", rt::PropType::Text}});
-    classes.add<l6Table>("l6Table");
+    auto withView = engine::FlagFrames::schema();
+    withView["view"] = rt::PropType::Text;
+    classes.add<l6Picture>("l6Picture", engine::FlagFrames::schema());
+    classes.add<l6Tab>("l6Tab", withView);
+    classes.add<l6Table>("l6Table", engine::FlagFrames::schema());
+    classes.add<l6Slot>("l6Slot");
     classes.add<l6Door>("l6Door");
     classes.add<l6Panel>("l6Panel");
     classes.add<l6Panel4>("l6Panel4");
     classes.add<l6Lid>("l6Lid");
     classes.add<l6Opener>("l6Opener",
-                          {{"button", rt::PropType::Text}, {"flag", rt::PropType::Integer}, {"icon", rt::PropType::Integer}});
+                          {{"button", rt::PropType::Text}, {"flag", rt::PropType::Text}, {"icon", rt::PropType::Integer}});
     classes.add<l6Obj2>("l6Obj2");
     classes.add<l6Obj10>("l6Obj10");
     classes.add<l6Pot>("l6Pot");

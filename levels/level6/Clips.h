@@ -7,34 +7,48 @@
 
 #include "engine/Animated.h"
 #include "engine/Bar.h"
+#include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "engine/TimedRound.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 #include "runtime/Library.h"
 
+class level6;
+
 namespace l6 {
 
+// The running level 6, or nullptr.
+level6* lv();
 void registerClips(rt::ClassRegistry& classes);
 
 // Wires every child named thing<N> as a pick-up (hidden once taken).
 void offerThings(rt::Clip& clip);
 
 // ---- The room picture ----
-class l6Picture : public rt::Clip {  // baseImage: restored from the flags
+// baseImage: its pick-ups and its use targets wired each time it is built;
+// every object on it follows the flags by itself.
+class l6Picture : public engine::FlagFrames {
 public:
     l6Picture();
 };
 
-class l6Tab : public rt::Clip {  // tab1, tab2: frame 1 leads to a sub-view
+class l6Tab : public engine::FlagFrames {  // tab1, tab2: frame 1 leads to a sub-view
 public:
     l6Tab();
     void enter();
 };
 
-class l6Table : public rt::Clip {  // table1: its frame 10 is the clue of art3
+class l6Table : public engine::FlagFrames {  // table1: its frame 10 is the clue of art3
 public:
     l6Table();
+};
+
+// A slot of boxx: it shows the gem the level put in it.
+class l6Slot : public rt::Clip, public engine::FollowsFlags {
+public:
+    l6Slot();
+    void followFlags() override;
 };
 
 class l6Door : public engine::Animated {  // the exit

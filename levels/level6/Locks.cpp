@@ -1,4 +1,4 @@
-// Level 6's five dial locks and the click-count puzzle art5.
+// Level 6's five dial locks and the click-count puzzle art5 (the matching game art4 in MatchGame.cpp).
 #include "engine/Room.h"
 #include "levels/level6/Clips.h"
 #include "levels/level6/level6.h"
@@ -11,59 +11,38 @@ void to(rt::Clip* c, int frame) {
     if (c) c->gotoAndStop(frame);
 }
 
-// A level-6 dial lock: armed at once, its effect 100 ms after the solving tap.
-engine::DialLockSetup dials(std::vector<int> positions, std::vector<int> answer, int gate, std::string view,
-                            std::function<void(level6&)> effect, std::string goTo = "") {
-    return {.positions = std::move(positions),
-            .answer = std::move(answer),
-            .lock = {.gate = [gate](engine::Room& r) { return as6(r) && as6(r)->gap[static_cast<std::size_t>(gate)]; },
-                     .armDelay = 0,
-                     .effectDelay = 100,
-                     .view = std::move(view),
-                     .effect =
-                         [effect = std::move(effect)](engine::Room& r) {
-                             if (level6* l = as6(r)) effect(*l);
-                         },
-                     .goTo = std::move(goTo)}};
-}
-
-// art1 and art2 send the level back to the room; if the player is already
-// there, the tab opens where it stands.
-void openTab(level6& l, int n) {
-    l.open[static_cast<std::size_t>(n)] = true;
-    if (l.currentLabel() == "bg1") to(l.clipAt("baseImage.tab" + std::to_string(n)), 2);
+// A level-6 dial lock: armed at once, its effect 100 ms after the solving tap;
+// what it opens follows the flag it sets.
+engine::DialLockSetup dials(std::vector<int> positions, std::vector<int> answer, std::string needs, std::string view,
+                            std::string sets, std::function<void(level6&)> effect = {}, std::string goTo = "") {
+    engine::DialLockSetup s{.positions = std::move(positions), .answer = std::move(answer)};
+    s.lock.needs = {std::move(needs)};
+    s.lock.armDelay = 0;
+    s.lock.effectDelay = 100;
+    s.lock.view = std::move(view);
+    s.lock.sets = std::move(sets);
+    s.lock.removals = true;
+    if (effect)
+        s.lock.effect = [effect = std::move(effect)](engine::Room& r) {
+            if (level6* l = as6(r)) effect(*l);
+        };
+    s.lock.goTo = std::move(goTo);
+    return s;
 }
 }  // namespace
 
-art1::art1() : DialLock(dials({4, 4, 4, 4}, {2, 1, 4, 3}, 1, "s2", [](level6& l) { openTab(l, 1); }, "bg1")) {}
+// art1 and art2 send the level back to the room, where the tab stands open.
+art1::art1() : DialLock(dials({4, 4, 4, 4}, {2, 1, 4, 3}, "cardSeen", "s2", "hatch1Open", {}, "bg1")) {}
 
-art2::art2()
-    : DialLock(dials({10, 10, 10, 10}, {6, 10, 9, 5}, 3, "s3",
-                     [](level6& l) {
-                         openTab(l, 2);
-                         l.freefun2();
-                     },
-                     "bg1")) {}
+art2::art2() : DialLock(dials({10, 10, 10, 10}, {6, 10, 9, 5}, "letterRead", "s3", "hatch2Open", {}, "bg1")) {}
 
-art3::art3()
-    : DialLock(dials({4, 4, 4, 4}, {2, 3, 4, 1}, 78, "bg1", [](level6& l) {
-          l.open[3] = true;
-          to(l.clipAt("baseImage.gbox"), 2);
-      })) {}
+art3::art3() : DialLock(dials({4, 4, 4, 4}, {2, 3, 4, 1}, "diceShown", "bg1", "boxLockOpen")) {}
 
 art6::art6()
-    : DialLock(dials({4, 4, 4, 4}, {2, 3, 1, 4}, 11, "bg1", [](level6& l) {
-          l.open[6] = true;
-          if (l.mcc != 3) return;
-          l.freefun6();
-          to(l.clipAt("baseImage.boxx"), 2);
-      })) {}
+    : DialLock(dials({4, 4, 4, 4}, {2, 3, 1, 4}, "gemClueShown", "bg1", "gemLockOpen",
+                     [](level6& l) { l.succf(/*advert=*/false); })) {}
 
-art7::art7()
-    : DialLock(dials(std::vector<int>(7, 26), {13, 9, 3, 8, 1, 12, 5}, 77, "bg1", [](level6& l) {
-          l.open[7] = true;
-          to(l.clipAt("baseImage.photo1.locker"), 2);
-      })) {}
+art7::art7() : DialLock(dials(std::vector<int>(7, 26), {13, 9, 3, 8, 1, 12, 5}, "paintingSeen", "bg1", "lockerOpen")) {}
 
 // ---- art5 ----
 
@@ -99,13 +78,13 @@ void art5::click_fun(rt::Event& e) {
     if (cnt[kk] > target[kk]) cnt[kk] = 0, l->ppcout[kk] = 0;
     for (std::size_t i = 1; i <= 4; ++i)
         if (l->ppcout[i] != 1) return;
-    if (!l->gap[4]) return;
+    if (!l->flag("chalkboardSeen")) return;
     disarm();
     l->interAdFun();
     l->later(200, [](engine::Room& r) {
         level6* lv6 = as6(r);
         if (!lv6) return;
-        lv6->open[5] = true;
+        lv6->flag("countsRight") = true;
         to(lv6->clipAt("panel10.obj10"), 2);
         if (engine::Icon* i = lv6->stobj(10)) i->gotoAndStop(3);
     });

@@ -58,12 +58,13 @@ void art4::click_fun(rt::Event& e) {
         round_.stop(static_cast<std::size_t>(k));
     }
     level6* l = lv();
-    if (cnt < 12 || !l || !l->gap[12]) return;
+    if (cnt < 12 || !l || !l->flag("matchClueRead")) return;
     completed = true;
     round_.stopAll();
-    l->open[4] = true;
-    l->freefun4();
-    if (rt::Clip* cup = l->clipAt("baseImage.cupp")) cup->gotoAndStop(2);
+    // The cup follows the flag; item 9 is spent.
+    l->flag("matchWon") = true;
+    l->runRemovals();
+    l->flagsChanged();
     l->interAdFun();
 }
 

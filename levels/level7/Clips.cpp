@@ -2,6 +2,7 @@
 // the exit, panel 26's places and the box that hides the back button.
 #include "engine/Animated.h"
 #include "engine/ShellPort.h"
+#include "levels/level7/Clips.h"
 #include "levels/level7/level7.h"
 #include "runtime/Runtime.h"
 
@@ -22,10 +23,11 @@ void wireKids(rt::Clip& c, level7& l) {
 }
 }  // namespace
 
-// A clip that a tap zone starts: frame 1 wires the zone (props "zone", "flag",
-// and "mirror": an icon sent to frame 2 by the tap); frames listed in "rests"
-// stop there and wire the pick-ups and use targets they hold (a target hidden
-// once "done" is set); every other frame steps on after 300 ms under the blocker.
+// A clip that a tap zone or a use rule starts: frame 1 wires the zone (props
+// "zone", "flag", and "mirror": an icon sent to frame 2 by the tap); frames
+// listed in "rests" stop there and wire the pick-ups and use targets they hold
+// (a target hidden once "done" is set); every other frame steps on after 300 ms
+// under stop_mc, which covers the bar too: no panel opens mid-step.
 class Steps : public engine::Animated {
 public:
     Steps() {
@@ -75,21 +77,23 @@ public:
         level7* l = lv();
         if (!l || f == 1) return;
         struct Rest {
-            int frame, target, done;
+            int frame, target;
+            const char* done;
         };
-        static constexpr Rest rests[] = {{4, 12, 16}, {6, 13, 17}, {9, 14, 18}};
+        static constexpr Rest rests[] = {
+            {4, 12, "yellowMarblePlaced"}, {6, 13, "greenMarblePlaced"}, {9, 14, "blueMarblePlaced"}};
         for (const Rest& r : rests) {
             if (r.frame != f) continue;
             blocker(false);
             if (auto* t = getChildByName("hitstobj" + std::to_string(r.target)).get()) {
                 l->wireTarget(t);
-                if (l->use[static_cast<std::size_t>(r.done)]) t->visible = false;
+                if (l->flag(r.done)) t->visible = false;
             }
             return;
         }
         if (f == 12) {
             blocker(false);
-            l->gap[8] = true;
+            l->flag("boardFinished") = true;
             return;
         }
         if (f == 2 || f == 5 || f == 7 || f == 10) blocker(true);
@@ -181,7 +185,7 @@ public:
     }
     void tapped() {
         if (currentFrame() != 2) return;
-        if (level7* l = lv()) l->gap[18] = true;
+        if (level7* l = lv()) l->flag("leverPulled") = true;
         gotoAndStop(3);
     }
     static bool onStageView(rt::DisplayObject& o) {

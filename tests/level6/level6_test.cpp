@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "levels/level6/Clips.h"
 #include "levels/level6/level6.h"
@@ -56,8 +57,14 @@ TEST(Level6Zoom, EachHotspotZoomsToItsFactorCentredOnItsPoint) {
         double factor;
     };
     const Case cases[] = {
-        {5, "", 9},        {5, "open4", 8.5},  {4, "", 5},     {4, "use17 use19 use26", 5},
-        {4, "use17 use19 use26 use28", 6},     {1, "", 7},     {10, "", 4.5},  {7, "", 4},
+        {5, "", 9},
+        {5, "matchWon", 8.5},
+        {4, "", 5},
+        {4, "region1Right region3Right region25Right", 5},
+        {4, "region1Right region3Right region25Right region4Right", 6},
+        {1, "", 7},
+        {10, "", 4.5},
+        {7, "", 4},
     };
     for (const Case& c : cases) {
         Game6 g;
@@ -113,14 +120,14 @@ TEST(Level6Zoom, LeavingForAHatchMidZoomLeavesNoSettleBehind) {
 TEST(Level6Locks, Panel8OpenedInsideArt2sDelayClosesWithoutItsItem) {
     Game6 g;
     g.give(8);
-    g.l().gap[3] = true;
+    g.l().flag("letterRead") = true;
     g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab2.kkk2\nwait 20\n" + g.taps("bgClip.art2.s1", 5) +
            g.taps("bgClip.art2.s2", 9) + g.taps("bgClip.art2.s3", 8) + g.taps("bgClip.art2.s4", 3));
     // The solving tap, then item 8's panel within the 100 ms.
     g.play("press bgClip.art2.s4\nwait 50\npress bgClip.storagedevice.stobj8");
     EXPECT_TRUE(g.l().panelvar1);
     g.play("wait 60");
-    EXPECT_TRUE(g.l().open[2]);
+    EXPECT_TRUE(g.l().flag("hatch2Open"));
     EXPECT_TRUE(g.l().fr[2]);
     EXPECT_FALSE(g.l().holdsSlot(8));
     EXPECT_EQ(g.l().currentLabel(), "bg1");
@@ -138,14 +145,14 @@ TEST(Level6Locks, Panel8OpenedInsideArt2sDelayClosesWithoutItsItem) {
 
 TEST(Level6Locks, Art1SolvedAsThePlayerLeavesOpensTheTabWhereItStands) {
     Game6 g;
-    g.l().gap[1] = true;
+    g.l().flag("cardSeen") = true;
     g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.art1.s1\n" +
            g.taps("bgClip.art1.s3", 3) + "press bgClip.art1.s4\n");
     // The last tap and, before the effect, back to the room.
     g.play("press bgClip.art1.s4\npress bgClip.vback_btn1\nwait 20");
-    EXPECT_FALSE(g.l().open[1]);
+    EXPECT_FALSE(g.l().flag("hatch1Open"));
     g.play("wait 100");
-    EXPECT_TRUE(g.l().open[1]);
+    EXPECT_TRUE(g.l().flag("hatch1Open"));
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.tab1"))->currentFrame(), 2);
 }
 
@@ -191,14 +198,14 @@ TEST(Level6MatchGame, CatchesFreezeAndCompletionClearsEveryBeat) {
     ASSERT_EQ(game->cnt, 12);
     // Every value caught without its gate: the tiles are frozen, the sample's
     // beat finds nothing to show and it rests; nothing opens.
-    EXPECT_FALSE(g.l().open[4]);
+    EXPECT_FALSE(g.l().flag("matchWon"));
     EXPECT_EQ(game->beats(), 1u);
     const int sample = frameOf(base + "store");
     g.play("wait 6000");
     EXPECT_EQ(frameOf(base + "store"), sample);
-    g.l().gap[12] = true;
+    g.l().flag("matchClueRead") = true;
     g.play("press " + base + "s1");
-    EXPECT_TRUE(g.l().open[4]);
+    EXPECT_TRUE(g.l().flag("matchWon"));
     EXPECT_FALSE(g.l().holdsSlot(9));
     EXPECT_EQ(frameOf("bgClip.baseImage.cupp"), 2);
     EXPECT_EQ(game->beats(), 0u);
@@ -211,7 +218,7 @@ TEST(Level6Painting, TheLastRightPaintSolvesItAndLeavesNoGhostPaint) {
     for (const auto& [lastTarget, lastPaint] : right) {
         Game6 g;
         for (int n : {19, 26, 27, 28, 29, 3}) g.give(n);
-        g.l().gap[13] = true;
+        g.l().flag("paintingClueRead") = true;
         g.play("press bgClip.hit4\nwait 1000");
         for (const auto& [target, paint] : right) {
             if (target == lastTarget) continue;
@@ -239,12 +246,12 @@ TEST(Level6Painting, AWrongPaintClearsTheRightOneAndPaintsAreNeverUsedUp) {
     Game6 g;
     for (int n : {26, 27}) g.give(n);
     g.play("press bgClip.hit4\nwait 1000\npress bgClip.storagedevice.stobj26\npress bgClip.baseImage.hitstobj16\nwait 300");
-    EXPECT_TRUE(g.l().use[19]);
+    EXPECT_TRUE(g.l().flag("region3Right"));
     g.play("press bgClip.storagedevice.stobj27\npress bgClip.baseImage.hitstobj16");
     EXPECT_FALSE(g.at("bgClip.storagedevice.stobj27")->visible);
     EXPECT_TRUE(g.at("bgClip.storagedevice.stobj26")->visible);
     g.play("wait 300");
-    EXPECT_FALSE(g.l().use[19]);
+    EXPECT_FALSE(g.l().flag("region3Right"));
     EXPECT_TRUE(g.l().use[20]);
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.photo1.s3"))->currentFrame(), 5);
     EXPECT_TRUE(g.at("bgClip.storagedevice.stobj27")->visible);
@@ -283,7 +290,7 @@ TEST(Level6Art5, CountsAcrossARebuildAndAnOvershoot) {
             EXPECT_EQ(g.l().ppcout[static_cast<std::size_t>(p.button)], p.ppcout)
                 << "button " << p.button << " x" << p.times;
         }
-        EXPECT_FALSE(g.l().open[5]);
+        EXPECT_FALSE(g.l().flag("countsRight"));
     }
 }
 
@@ -293,13 +300,13 @@ TEST(Level6Art5, SolvedOnlyWithItsGateAndShowsTheBoxOpenOnTheIcon) {
     g.play("press bgClip.storagedevice.stobj10\nwait 500\ntap bgClip.panel10.obj10.pkm\nwait 300\n" +
            g.taps("bgClip.panel10.obj10.art5.s1", 6) + g.taps("bgClip.panel10.obj10.art5.s2", 6) +
            g.taps("bgClip.panel10.obj10.art5.s3", 6) + g.taps("bgClip.panel10.obj10.art5.s4", 4) + "wait 300");
-    EXPECT_FALSE(g.l().open[5]);  // gap4 not seen
-    g.l().gap[4] = true;
+    EXPECT_FALSE(g.l().flag("countsRight"));  // gap4 not seen
+    g.l().flag("chalkboardSeen") = true;
     // The next press overshoots; four more bring it back and solve.
     g.play(g.taps("bgClip.panel10.obj10.art5.s4", 5) + "wait 199");
-    EXPECT_FALSE(g.l().open[5]);
+    EXPECT_FALSE(g.l().flag("countsRight"));
     g.play("wait 1");
-    EXPECT_TRUE(g.l().open[5]);
+    EXPECT_TRUE(g.l().flag("countsRight"));
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.panel10.obj10"))->currentFrame(), 2);
     EXPECT_EQ(g.l().stobj(10)->currentFrame(), 2);  // sent to 3, which passes to 2
 }
@@ -336,7 +343,7 @@ TEST(Level6Exit, LeftThroughTheOptionsTheLevelNeverEnds) {
 
 TEST(Level6Exit, TheRestoreShowsAnOpenedDoorAtRest) {
     Game6 g;
-    g.l().use[3] = true;
+    g.l().flag("doorOpened") = true;
     g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.vback_btn1\nwait 20");
     EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.door"))->currentFrame(), 6);
     EXPECT_FALSE(g.at("bgClip.baseImage.hitstobj3")->visible);
@@ -345,3 +352,121 @@ TEST(Level6Exit, TheRestoreShowsAnOpenedDoorAtRest) {
 }
 
 }  // namespace
+
+TEST(Level6Zoom, EachClueAndPickUpShowsWholeAboveTheBar) {
+    constexpr double kBarTop = 569;
+    struct Case {
+        int hotspot;
+        const char* flags;
+        std::vector<std::pair<const char*, int>> frames;  // clips of the picture sent to a frame first
+        std::vector<const char*> whole;                  // children of the picture
+        std::vector<rt::Rect> drawn;                     // parts of the room picture, in its own space
+    };
+    const Case cases[] = {
+        {3, "lampLit", {{"table1", 10}, {"light", 5}}, {"table1"}, {}},
+        {4, "", {}, {"photo1"}, {rt::Rect::of(722, 78, 156, 106)}},
+        {5, "", {}, {"art4", "cupp"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
+        {5, "matchWon", {{"cupp", 2}}, {"art4", "cupp", "cupp.thing10"}, {rt::Rect::of(940.4, 219.4, 123.2, 61.2)}},
+        {15, "", {}, {"thing20"}, {rt::Rect::of(140, 180, 90, 80)}},
+        {13, "", {}, {"thing4"}, {}},
+        {16, "", {}, {}, {rt::Rect::of(80, 414, 70, 76)}},
+    };
+    for (const Case& c : cases) {
+        Game6 g;
+        std::istringstream flags(c.flags);
+        for (std::string f; flags >> f;) *g.l().flagNamed(f) = true;
+        for (const auto& [clip, f] : c.frames)
+            dynamic_cast<rt::Clip*>(g.at(std::string("bgClip.baseImage.") + clip))->gotoAndStop(f);
+        g.play("press bgClip.hit" + std::to_string(c.hotspot) + "\nwait 1100");
+        std::vector<std::pair<std::string, rt::Rect>> boxes;
+        for (const char* p : c.whole) {
+            auto* o = g.at(std::string("bgClip.baseImage.") + p);
+            ASSERT_NE(o, nullptr) << p;
+            boxes.emplace_back(p, o->stageBounds());
+        }
+        for (const rt::Rect& r : c.drawn) {
+            const rt::Point a = g.picture()->localToGlobal({r.x, r.y});
+            const rt::Point b = g.picture()->localToGlobal({r.right(), r.bottom()});
+            boxes.emplace_back("the room's drawing", rt::Rect::of(a.x, a.y, b.x - a.x, b.y - a.y));
+        }
+        for (const auto& [name, b] : boxes)
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= 1147 && b.bottom() <= kBarTop)
+                << "hit" << c.hotspot << " " << c.flags << ": " << name << " at " << b.x << ", " << b.y << " to "
+                << b.right() << ", " << b.bottom();
+        if (c.hotspot == 3) {
+            // The fourth die stands clear of the door's frame.
+            const rt::Point frame = g.picture()->localToGlobal({547, 300});
+            EXPECT_LE(g.at("bgClip.baseImage.table1")->stageBounds().right(), frame.x);
+        }
+    }
+}
+
+TEST(Level6Zoom, NoHotspotLiesUnderTheBackButtonsPlace) {
+    Game6 g;
+    const rt::Rect back = g.at("bgClip.vback_btn")->stageBounds();
+    for (int k = 1; k <= 16; ++k) {
+        const rt::Rect b = g.at("bgClip.hit" + std::to_string(k))->stageBounds();
+        EXPECT_FALSE(b.intersects(back)) << "hit" << k;
+    }
+}
+
+TEST(Level6Icons, TheTinsIconShowsOnlyTheItemsStillInside) {
+    Game6 g;
+    g.give(10);
+    g.l().flag("countsRight") = true;
+    g.play("press bgClip.storagedevice.stobj10\nwait 600");
+    dynamic_cast<rt::Clip*>(g.at("bgClip.panel10.obj10"))->gotoAndStop(2);
+    g.play("press bgClip.panel10.obj10.thing11\npress bgClip.panel10.obj10.thing14\ntap bgClip.panel10.close10\nwait 600");
+    auto shown = [&g](int n) { return g.at("bgClip.storagedevice.stobj10.thing" + std::to_string(n))->visible; };
+    EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.storagedevice.stobj10"))->currentFrame(), 2);
+    for (int n = 11; n <= 18; ++n) EXPECT_EQ(shown(n), n != 11 && n != 14) << n;
+    // A later pick-up: its copy goes at once.
+    g.play("press bgClip.storagedevice.stobj10\nwait 600\npress bgClip.panel10.obj10.thing12");
+    EXPECT_FALSE(shown(12));
+    EXPECT_TRUE(shown(13));
+}
+
+TEST(Level6Room, RebuiltAfterAHatchEveryObjectShowsWhatItsFlagsSay) {
+    struct Shows {
+        const char* path;
+        int frame;  // 0: not tested
+        bool visible;
+    };
+    struct Case {
+        const char* flags;
+        std::vector<Shows> shows;
+    };
+    const Case cases[] = {
+        {"", {{"tab1", 1, true}, {"light", 1, true}, {"table1", 1, true}, {"gbox", 1, true}, {"cupp", 1, true},
+              {"boxx", 1, true}, {"photo1", 1, true}, {"hitstobj1", 0, true}, {"hitstobj8", 0, true},
+              {"hitstobj15", 0, true}, {"thing20", 0, true}}},
+        {"hatch1Open hatch2Open", {{"tab1", 2, true}, {"tab2", 2, true}, {"tab1.thing1", 0, true}}},
+        {"lampLit", {{"light", 5, true}, {"table1", 10, true}, {"hitstobj1", 0, false}}},
+        {"boxLockOpen matchWon th9", {{"gbox", 2, true}, {"gbox.thing9", 0, false}, {"cupp", 2, true}, {"cupp.thing10", 0, true}}},
+        {"slot2Filled", {{"hitstobj8", 0, true}, {"hitstobj9", 0, false}, {"boxx", 1, true}}},
+        {"gemBoxOpened", {{"boxx", 2, true}, {"boxx.thing19", 0, true}}},
+        {"paintingDone lockerOpen", {{"photo1", 2, true}, {"photo1.locker", 2, true}, {"hitstobj15", 0, false},
+                                     {"hitstobj18", 0, false}}},
+        {"th20 th4", {{"thing20", 0, false}, {"thing4", 0, false}, {"thing2", 0, true}}},
+    };
+    for (const Case& c : cases) {
+        Game6 g;
+        std::istringstream flags(c.flags);
+        for (std::string f; flags >> f;) *g.l().flagNamed(f) = true;
+        g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.vback_btn1\nwait 20");
+        ASSERT_EQ(g.l().currentLabel(), "bg1");
+        for (const Shows& s : c.shows) {
+            rt::DisplayObject* o = g.at(std::string("bgClip.baseImage.") + s.path);
+            ASSERT_NE(o, nullptr) << c.flags << ": " << s.path;
+            EXPECT_EQ(o->visible, s.visible) << c.flags << ": " << s.path;
+            if (s.frame) EXPECT_EQ(o->asClip()->currentFrame(), s.frame) << c.flags << ": " << s.path;
+        }
+    }
+    // The box's slots show the gems the level put in them.
+    Game6 g;
+    g.l().pyvar = {0, 3, 1, 4};
+    g.play("press bgClip.hit2\nwait 1000\ntap bgClip.baseImage.tab1.kkk1\nwait 20\npress bgClip.vback_btn1\nwait 20");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(dynamic_cast<rt::Clip*>(g.at("bgClip.baseImage.boxx.s" + std::to_string(k)))->currentFrame(),
+                  g.l().pyvar[static_cast<std::size_t>(k)]);
+}

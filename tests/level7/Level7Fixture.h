@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "levels/level7/Clips.h"
 #include "levels/level7/level7.h"
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"

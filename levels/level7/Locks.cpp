@@ -4,6 +4,7 @@
 #include "engine/DialLock.h"
 #include "engine/PairBoard.h"
 #include "engine/ShellPort.h"
+#include "levels/level7/Clips.h"
 #include "levels/level7/level7.h"
 #include "nature/randomNumber.h"
 #include "runtime/Runtime.h"
@@ -13,57 +14,43 @@ namespace l7 {
 namespace {
 level7& L(engine::Room& r) { return static_cast<level7&>(r); }
 
-engine::DialLockSetup dial(int positions, std::vector<int> answer, std::function<bool(level7&)> gate,
-                           std::function<void(level7&)> effect) {
+// A four-dial lock: its answer waits for `needs`; solved, it sets `sets`, the
+// removal table runs, and the boxes that follow the flag open by themselves.
+engine::DialLockSetup dial(int positions, std::vector<int> answer, std::vector<std::string> needs, std::string sets,
+                           std::function<void(level7&)> effect = {}) {
     engine::DialLockSetup s;
     s.positions = std::vector<int>(4, positions);
     s.answer = std::move(answer);
-    s.lock.gate = [gate](engine::Room& r) { return gate(L(r)); };
+    s.lock.needs = std::move(needs);
+    s.lock.sets = std::move(sets);
+    s.lock.removals = true;
     s.lock.armDelay = 0;
     s.lock.effectDelay = 100;
-    s.lock.effect = [effect](engine::Room& r) { effect(L(r)); };
+    if (effect) s.lock.effect = [effect](engine::Room& r) { effect(L(r)); };
     return s;
 }
 
 engine::DialLockSetup moonSetup(int n) {
     switch (n) {
-        case 1:
-            return dial(4, {4, 2, 1, 3}, [](level7& l) { return l.gap[1]; }, [](level7& l) {
-                l.open[1] = true;
-                setFrame(l.pic("gbox"), 2);
-            });
+        case 1: return dial(4, {4, 2, 1, 3}, {"boardSeen"}, "colourLockOpen");
         case 2:
-            return dial(5, {2, 3, 4, 5}, [](level7& l) { return l.gap[39]; }, [](level7& l) {
-                l.open[2] = true;
-                l.freefun2();
+            return dial(5, {2, 3, 4, 5}, {"cardsTogether"}, "pipLockOpen", [](level7& l) {
                 setFrame(l.clipAt("panel25.obj25"), 3);
                 setFrame(l.stobj(25), 2);
             });
-        case 3:
-            return dial(26, {1, 12, 5, 24}, [](level7& l) { return l.gap[15]; }, [](level7& l) {
-                l.open[3] = true;
-                l.freefun3();
-                setFrame(l.pic("redbox"), 2);
-            });
+        case 3: return dial(26, {1, 12, 5, 24}, {"noteRead"}, "letterLockOpen");
         case 6:
-            return dial(10, {3, 8, 4, 5}, [](level7& l) { return l.gap[2]; }, [](level7& l) {
-                l.open[6] = true;
-                setFrame(l.pic("wallbox"), 2);
-            });
+            // The wall box has steps of its own: the lock opens it.
+            return dial(10, {3, 8, 4, 5}, {"signRaised"}, "digitLockOpen",
+                        [](level7& l) { setFrame(l.pic("wallbox"), 2); });
         case 7:
-            return dial(10, {6, 9, 8, 4}, [](level7& l) { return l.gap[18]; }, [](level7& l) {
-                l.open[7] = true;
+            return dial(10, {6, 9, 8, 4}, {"leverPulled"}, "chestLockOpen", [](level7& l) {
                 setFrame(l.clipAt("panel17.obj17"), 3);
                 setFrame(l.stobj(17), 3);
             });
         default:
-            return dial(4, {1, 4, 3, 2},
-                        [](level7& l) { return l.use[19] && l.use[20] && l.use[21] && l.use[22]; },
-                        [](level7& l) {
-                            l.open[8] = true;
-                            l.freefun8();
-                            setFrame(l.pic("suitbox"), 2);
-                        });
+            return dial(4, {1, 4, 3, 2}, {"place1Filled", "place2Filled", "place3Filled", "place4Filled"},
+                        "shapeLockOpen");
     }
 }
 
@@ -77,21 +64,14 @@ struct Moon5 : engine::PairBoard {
     static engine::PairBoardSetup setup() {
         engine::PairBoardSetup s;
         s.nodes = 16;
-        s.pairs = {{1, 2, "gap41", "m1", 3}, {3, 4, "gap42", "m2", 4}, {1, 5, "gap43", "m3", 7},
-                   {1, 3, "gap44", "m4", 2}, {2, 5, "", "m3", 6},      {1, 4, "", "m4", 5}};
+        s.pairs = {{1, 2, "pair1Joined", "m1", 3}, {3, 4, "pair2Joined", "m2", 4}, {1, 5, "pair3Joined", "m3", 7},
+                   {1, 3, "pair4Joined", "m4", 2}, {2, 5, "", "m3", 6},      {1, 4, "", "m4", 5}};
         s.lock.armDelay = 300;
         s.lock.effectDelay = 0;
         s.lock.advert = engine::LockSetup::Advert::InEffect;
-        s.lock.gate = [](engine::Room& r) {
-            auto& g = L(r).gap;
-            return g[41] && g[42] && g[43] && g[44] && g[16] && g[17];
-        };
-        s.lock.effect = [](engine::Room& r) {
-            auto& l = L(r);
-            l.open[5] = true;
-            l.freefun5();
-            setFrame(l.pic("clrbox"), 2);
-        };
+        s.lock.needs = {"pair1Joined", "pair2Joined", "pair3Joined", "pair4Joined", "nodesSeen", "chartRead"};
+        s.lock.sets = "nodesSolved";
+        s.lock.removals = true;
         return s;
     }
     Moon5() : PairBoard(setup()) {}
@@ -142,14 +122,14 @@ public:
         level7* l = lv();
         if (!l) return;
         l->later(300, [](engine::Room& r) {
-            L(r).open[4] = true;
+            r.flag("tilesSolved") = true;
             setFrame(L(r).pic("puzz"), 3);
         });
         l->interAdFun();
     }
 };
 
-void registerPuzzles(rt::ClassRegistry& classes) {
+void registerLocks(rt::ClassRegistry& classes) {
     classes.add<Moon<1>>("moon1");
     classes.add<Moon<2>>("moon2");
     classes.add<Moon<3>>("moon3");
