@@ -44,10 +44,6 @@ public:
 };
 
 // ---- Containers ----
-class PouchBox : public rt::Clip {
-public:
-    PouchBox();
-};
 class ClipBox : public rt::Clip {
 public:
     ClipBox();
@@ -56,26 +52,16 @@ class Item6Spot : public rt::Clip {
 public:
     Item6Spot();
 };
-// A drawer behind a lock: props zone (its tap zone), view (the lock's view),
-// flag (the t flag that opens it).
-class Drawer : public rt::Clip {
+// A shut drawer's front: a press shows its lock's view. Props: view.
+class LockZone : public rt::Clip {
 public:
-    Drawer();
+    LockZone();
+    void go();
 };
 class RDrawer : public rt::Clip {  // its lid shuts again once emptied
 public:
     RDrawer();
 };
-class PencilDrawer : public rt::Clip {
-public:
-    PencilDrawer();
-};
-// A drawer drawn on another view: it only shows open or shut.
-class FarDrawer : public rt::Clip {
-public:
-    FarDrawer();
-};
-
 // ---- Targets ----
 class Seat : public engine::Animated {
 public:

@@ -1,5 +1,7 @@
-// Boxes, drawers, the seat, the cat, the scales and the pencil slots. Every
-// clip rebuilds its state from the level's flags when it shows.
+// The clip box, the r drawer, the seat, the cat, the scales and the pencil
+// slots; the other boxes and drawers, and every small copy, are the engine's
+// Reveal and FarCopy. Every clip rebuilds its state from the level's flags when
+// it shows.
 #include "levels/level1/Clips.h"
 #include "levels/level1/level1.h"
 #include "runtime/Runtime.h"
@@ -38,21 +40,6 @@ void showView(const std::string& label) {
 
 }  // namespace
 
-PouchBox::PouchBox() {
-    addFrameScript(1, [this] {
-        stop();
-        if (flagT(1)) return gotoAndStop(2);
-        onPress(*this, "hand1", [this] {
-            if (level1* l = lv()) l->t[1] = true;
-            gotoAndStop(2);
-        });
-    });
-    addFrameScript(2, [this] {
-        stop();
-        pickups(*this);
-    });
-}
-
 ClipBox::ClipBox() {
     addFrameScript(1, [this] {
         stop();
@@ -73,22 +60,17 @@ ClipBox::ClipBox() {
     });
 }
 
-Item6Spot::Item6Spot() {
-    addFrameScript(1, [this] {
-        stop();
-        pickups(*this);
-    });
+// Only a shut drawer has this zone: an open one offers its things, so a solved
+// lock cannot be solved again from it.
+LockZone::LockZone() {
+    buttonMode = true;
+    on(rt::EventType::Press, this, &LockZone::go);
 }
 
-// Only the shut drawer leads to its lock: an open one offers its things, so a
-// solved lock cannot be solved again from it.
-Drawer::Drawer() {
+void LockZone::go() { showView(propText("view")); }
+
+Item6Spot::Item6Spot() {
     addFrameScript(1, [this] {
-        stop();
-        if (flagT(propInt("flag", 0))) return gotoAndStop(2);
-        onPress(*this, propText("zone"), [this] { showView(propText("view")); });
-    });
-    addFrameScript(2, [this] {
         stop();
         pickups(*this);
     });
@@ -97,8 +79,7 @@ Drawer::Drawer() {
 RDrawer::RDrawer() {
     addFrameScript(1, [this] {
         stop();
-        if (flagT(4)) return gotoAndStop(2);
-        onPress(*this, "draw2", [] { showView("dzoom2"); });
+        if (flagT(4)) gotoAndStop(2);
     });
     addFrameScript(2, [this] {
         stop();
@@ -118,30 +99,6 @@ RDrawer::RDrawer() {
             gotoAndStop(2);
         });
     });
-}
-
-PencilDrawer::PencilDrawer() {
-    addFrameScript(1, [this] {
-        stop();
-        // Its small copies of the slots show the pencils already placed.
-        const std::pair<const char*, int> copies[] = {{"pencil1", 6}, {"pencil2", 8}, {"pencil3", 5}, {"pencil4", 7}};
-        for (auto [name, flag] : copies)
-            if (auto* c = dynamic_cast<rt::Clip*>(getChildByName(name).get()); c && flagH(flag)) c->gotoAndStop(4);
-        if (flagT(5)) return gotoAndStop(2);
-        onPress(*this, "draw3", [] { showView("dzoom3"); });
-    });
-    addFrameScript(2, [this] {
-        stop();
-        pickups(*this);
-    });
-}
-
-FarDrawer::FarDrawer() {
-    addFrameScript(1, [this] {
-        stop();
-        if (flagT(propInt("flag", 0))) gotoAndStop(2);
-    });
-    addFrameScript(2, [this] { stop(); });
 }
 
 Seat::Seat() {
@@ -229,14 +186,10 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<Paint>("l1Paint");
     classes.add<Pen>("l1Pen");
     classes.add<Roll>("l1Roll");
-    classes.add<PouchBox>("l1PouchBox");
     classes.add<ClipBox>("l1ClipBox");
     classes.add<Item6Spot>("l1Item6Spot");
-    classes.add<Drawer>("l1Drawer", {{"zone", rt::PropType::Text}, {"view", rt::PropType::Text},
-                                     {"flag", rt::PropType::Integer}});
+    classes.add<LockZone>("l1LockZone", {{"view", rt::PropType::Text}});
     classes.add<RDrawer>("l1RDrawer");
-    classes.add<PencilDrawer>("l1PencilDrawer");
-    classes.add<FarDrawer>("l1FarDrawer", {{"flag", rt::PropType::Integer}});
     classes.add<Seat>("l1Seat");
     classes.add<Chat>("l1Chat");
     classes.add<Scales>("l1Scales");

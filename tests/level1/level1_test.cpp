@@ -1,5 +1,9 @@
 // Level 1's bar, panels and exit where timers and panels meet.
 #include "level1/Level1Fixture.h"
+#include <algorithm>
+#include <map>
+
+#include "engine/Clips.h"
 #include "levels/level1/Clips.h"
 
 namespace {
@@ -236,20 +240,46 @@ TEST_F(Level1, AShutDoorOffersNothing) {
 
 namespace {
 
-TEST_F(Level1, TheOverviewsDrawersFollowTheirLocksAndTakeNoPresses) {
-    lv->t[4] = lv->t[7] = true;
+// The overview's small copies of the drawers, the window boxes and the chest
+// show what their close views show, and take no presses.
+TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
+    lv->t[4] = lv->t[7] = true;  // two drawers opened by their locks
+    lv->t[1] = lv->t[2] = true;  // both window boxes open
+    lv->h[1] = lv->h[2] = true;  // the chest opened
+    lv->g[1] = true;             // one clip taken from its box
     lv->gotoAndStop("zoom5");
     lv->backfun();
     ASSERT_EQ(lv->currentLabel(), "bg");
-    int open = 0, shut = 0;
+    std::map<std::string, std::vector<int>> frames;
     for (const auto& k : lv->children()) {
-        auto* far = dynamic_cast<l1::FarDrawer*>(k.get());
+        auto* far = dynamic_cast<engine::FarCopy*>(k.get());
         if (!far) continue;
-        (far->currentFrame() == 2 ? open : shut)++;
-        EXPECT_FALSE(far->hasListener(rt::EventType::Press));
+        frames[far->symbol()->name].push_back(far->currentFrame());
+        EXPECT_FALSE(far->mouseEnabled || far->mouseChildren) << far->symbol()->name;
     }
-    EXPECT_EQ(open, 2);
-    EXPECT_EQ(shut, 3);
+    std::vector<int> drawers = frames["FarDrawer"];
+    std::sort(drawers.begin(), drawers.end());
+    EXPECT_EQ(drawers, (std::vector<int>{1, 1, 1, 2, 2}));
+    EXPECT_EQ(frames["PouchBoxFar"], std::vector<int>{2});
+    EXPECT_EQ(frames["ClipBoxFar"], std::vector<int>{2});
+    EXPECT_EQ(frames["SeatFar"], std::vector<int>{4});
+    // The open clip box shows the clip still in it, not the one taken.
+    rt::Clip* clips = nullptr;
+    for (const auto& k : lv->children())
+        if (auto* c = k->asClip(); c && c->symbol() && c->symbol()->name == "ClipBoxFar") clips = c;
+    ASSERT_NE(clips, nullptr);
+    std::vector<int> pieces;
+    for (const auto& k : clips->children())
+        if (auto* c = dynamic_cast<engine::FarCopy*>(k.get())) pieces.push_back(c->currentFrame());
+    EXPECT_EQ(pieces, (std::vector<int>{2, 1}));
+}
+
+TEST_F(Level1, TheOverviewsSmallCopiesStartShut) {
+    lv->gotoAndStop("zoom5");
+    lv->backfun();
+    for (const auto& k : lv->children())
+        if (auto* far = dynamic_cast<engine::FarCopy*>(k.get()))
+            EXPECT_EQ(far->currentFrame(), 1) << far->symbol()->name;
 }
 
 }  // namespace
@@ -354,5 +384,47 @@ TEST_P(UseRules, TakeEffectOnlyWhereTheyBelong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, UseRules, ::testing::ValuesIn(kUses), caseName<UseCase>);
+
+}  // namespace
+
+namespace {
+
+// A player who taps back once too often taps the overview where the button
+// was: nothing there may lead anywhere or be taken.
+TEST_F(Level1, TheBackButtonsPlaceOnTheOverviewHoldsNothing) {
+    ASSERT_EQ(lv->currentLabel(), "bg");
+    rt::DisplayObject* back = lv->kid("back_btn");
+    ASSERT_FALSE(back->visible);
+    const rt::Rect b = back->stageBounds();
+    ASSERT_GT(b.width, 0);
+    for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 4; ++j) {
+            const double x = b.x + b.width * i / 6, y = b.y + b.height * j / 4;
+            rt.stage->pointerDown(x, y);
+            rt.stage->pointerUp(x, y);
+            rt.scheduler.advance(20);
+            ASSERT_EQ(lv->currentLabel(), "bg") << x << "," << y;
+        }
+    EXPECT_TRUE(bar().empty());
+}
+
+// The pouch is not the clue: its pencils lie in another order than the
+// holder's slots take them (the roll gives that order).
+TEST_F(Level1, ThePouchsPencilsLieInAnotherOrderThanTheSlots) {
+    give(3);
+    press(lv->stobj(3));
+    press("panel3_mc.puch.puhit3");
+    std::vector<std::pair<double, int>> lying;
+    for (int n = 9; n <= 12; ++n) {
+        rt::DisplayObject* p = find("panel3_mc.puch.thing" + std::to_string(n));
+        ASSERT_NE(p, nullptr);
+        lying.emplace_back(p->stageBounds().x, n);
+    }
+    std::sort(lying.begin(), lying.end());
+    std::vector<int> pouch;
+    for (auto [x, n] : lying) pouch.push_back(n);
+    // Slots 1 to 4 take items 10, 12, 9, 11.
+    EXPECT_NE(pouch, (std::vector<int>{10, 12, 9, 11}));
+}
 
 }  // namespace
