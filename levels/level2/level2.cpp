@@ -14,7 +14,8 @@ level2::level2() {
     cfg.countedPieces = 4;
     bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom9", "zoom10",
                 "zoom12", "zoom14", "zoom15", "zoom16", "zoom17", "zoom21", "zoom50"};
-    subviews = {{"zss1", "zoom6"}, {"zss2", "zoom7"}, {"zss3", "zoom8"}, {"zss4", "zoom13"}, {"zss41", "zoom51"}};
+    subviews = {{"zss1", "zoom6"},  {"zss2", "zoom7"},  {"zss3", "zoom8"},
+                {"zss31", "zoom8"}, {"zss4", "zoom13"}, {"zss41", "zoom51"}};
     stateFamily("use", use);
     stateFamily("open", open);
     stateFamily("lll", lll);
@@ -48,67 +49,49 @@ level2::level2() {
     closeViewAt("zoom10", "bg1", [this] { zoom10(); });
     closeViewAt("zoom12", "bg1", [this] { zoom12(); });
     closeViewAt("zoom13", "zoom12");
-    closeViewAt("zoom14", "bg1", [this] { zoom14(); });
-    for (const char* v : {"zoom15", "zoom16", "zoom17", "zoom21", "zoom50"}) closeViewAt(v, "bg1");
+    closeViewAt("zoom14", "bg1", [this] { cloth(); });
+    closeViewAt("zoom16", "bg1", [this] { cloth(); });
+    for (const char* v : {"zoom15", "zoom17", "zoom21", "zoom50"}) closeViewAt(v, "bg1");
     closeViewAt("zoom51", "zoom50");
 }
 
 void level2::bg1() {
     mainView("bg1");
-    // The overview's small copies follow the flags.
+    // The compartments' small copies follow their flags themselves; the
+    // pictures of the things taken go.
     if (th[13]) show("thing13", false);
-    auto open2 = [this](const char* path, bool when) {
-        if (rt::Clip* c = clipAt(path); c && when) c->gotoAndStop(2);
-    };
-    open2("frame", open[4]);
-    open2("cup1.cu2", open[6]);
-    open2("cup1.cu3", open[7]);
     static constexpr int pieces[] = {21, 22, 20, 23};
     for (int n : pieces)
         if (g[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
     static constexpr int things[] = {9, 10, 1, 3, 4, 5, 14};
     for (int n : things)
         if (th[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
-    open2("cup.cu1", open[1]);
-    open2("cup1.cu1", open[3]);
-    open2("cup.cu2", open[2]);
 }
 
 void level2::piece(int n) { wirePiece(kid("thing" + std::to_string(n))); }
 
+// A solved lock's button goes; its compartment opens itself.
 void level2::zoom5() {
-    if (open[1]) {
-        show("zss1", false);
-        if (auto* c = clipAt("cup.cu1")) c->gotoAndStop(2);
-    }
-    if (open[2]) {
-        show("zss2", false);
-        if (auto* c = clipAt("cup.cu2")) c->gotoAndStop(2);
-    }
+    if (open[1]) show("zss1", false);
+    if (open[2]) show("zss2", false);
     for (int n : {10, 9, 1, 3, 4, 5}) wirePickup(kid("thing" + std::to_string(n)));
 }
 
 void level2::zoom9() {
-    if (open[3]) {
-        show("zss3", false);
-        if (auto* c = clipAt("cup1.cu1")) c->gotoAndStop(2);
-    }
+    if (open[3]) show("zss3", false);
 }
 
+// The chest: its top drawer's lock leads to the lock's view while shut.
 void level2::zoom10() {
-    const std::pair<const char*, bool> cus[] = {{"cup1.cu1", open[3]}, {"cup1.cu2", open[6]}, {"cup1.cu3", open[7]}};
-    for (const auto& [path, when] : cus)
-        if (rt::Clip* c = clipAt(path); c && when) c->gotoAndStop(2);
+    if (open[3]) show("zss31", false);
 }
 
 void level2::zoom12() {
-    if (open[4]) {
-        show("zss4", false);
-        if (auto* c = clipAt("frame")) c->gotoAndStop(2);
-    }
+    if (open[4]) show("zss4", false);
 }
 
-void level2::zoom14() { wirePickup(kid("thing14")); }
+// The cloth, on its hook and on the rail beside the board.
+void level2::cloth() { wirePickup(kid("thing14")); }
 
 void level2::backAward() {
     if (use[2] && !th[12]) {

@@ -36,7 +36,7 @@ private:
     void zoom9();
     void zoom10();
     void zoom12();
-    void zoom14();
+    void cloth();
     void pour(int target, int bottle, int a, int b, int c);
 };
 

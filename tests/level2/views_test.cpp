@@ -1,0 +1,140 @@
+// Level 2's views as a player sees them: the main view's small copies show
+// what their close views show, every lock a close view shows is reachable
+// from it, and the back button's place on the main view holds nothing.
+#include <string>
+#include <vector>
+
+#include "engine/Clips.h"
+#include "level2/Level2Fixture.h"
+
+namespace {
+
+int frameAt(level2& l, const std::string& path) {
+    rt::Clip* c = l.clipAt(path);
+    return c ? c->currentFrame() : 0;
+}
+
+// The fills of the table's small copy, left to right bottle by bottle: the
+// colour shown in each ('.' for an empty bottle).
+std::string fills(level2& l) {
+    static const char* colours[3][3] = {{"b", "y", "r"}, {"b", "r", "y"}, {"y", "b", "r"}};
+    rt::Clip* table = l.clipAt("bottles");
+    if (!table) return "?";
+    std::string out;
+    int bottle = 0;
+    for (const auto& k : table->children()) {
+        rt::Container* b = k->asContainer();
+        if (!b || dynamic_cast<engine::FarCopy*>(k.get())) continue;
+        char shown = '.';
+        int layer = 0;
+        for (const auto& f : b->children())
+            if (auto* fill = dynamic_cast<engine::FarCopy*>(f.get())) {
+                if (fill->currentFrame() == 2) shown = colours[bottle][layer][0];
+                ++layer;
+            }
+        out += shown;
+        ++bottle;
+    }
+    return out;
+}
+
+struct CopyCase {
+    const char* flag;
+    const char* path;  // on the main view
+    int frame;
+};
+
+TEST_F(Level2, TheMainViewsSmallCopiesFollowTheirFlags) {
+    const CopyCase cases[] = {
+        {"open1", "cup.cu1", 2},  {"open2", "cup.cu2", 2},  {"open3", "cup1.cu1", 2}, {"open6", "cup1.cu2", 2},
+        {"open7", "cup1.cu3", 2}, {"open4", "frame", 2},    {"open11", "bottles", 2},
+    };
+    for (const CopyCase& c : cases) {
+        lv->gotoAndStop("zoom15");
+        lv->backfun();
+        ASSERT_EQ(lv->currentLabel(), "bg1");
+        EXPECT_EQ(frameAt(*lv, c.path), 1) << c.path << " before " << c.flag;
+        *lv->flagNamed(c.flag) = true;
+        lv->gotoAndStop("zoom15");
+        lv->backfun();
+        EXPECT_EQ(frameAt(*lv, c.path), c.frame) << c.path << " after " << c.flag;
+    }
+}
+
+TEST_F(Level2, TheTablesBottlesShowTheColourEachCameToRestWith) {
+    EXPECT_EQ(fills(*lv), "...");
+    lv->pv[6] = true;   // bottle 1 red
+    lv->pv[8] = true;   // bottle 2 blue
+    lv->gotoAndStop("zoom15");
+    lv->backfun();
+    EXPECT_EQ(fills(*lv), "rb.");
+    lv->pv[6] = false;
+    lv->pv[4] = lv->pv[14] = true;  // bottle 1 yellow, bottle 3 yellow
+    lv->gotoAndStop("zoom15");
+    lv->backfun();
+    EXPECT_EQ(fills(*lv), "yby");
+    // Opened, the table shows its drawer and what lies in it until it is taken.
+    lv->open[11] = true;
+    lv->gotoAndStop("zoom15");
+    lv->backfun();
+    EXPECT_TRUE(lv->clipAt("bottles")->getChildByName("thing8")->visible);
+    lv->th[8] = true;
+    lv->gotoAndStop("zoom15");
+    lv->backfun();
+    EXPECT_FALSE(lv->clipAt("bottles")->getChildByName("thing8")->visible);
+}
+
+TEST_F(Level2, TheChestsTopLockLeadsToItsViewUntilSolved) {
+    lv->gotoAndStop("zoom10");
+    rt::DisplayObject* lead = lv->kid("zss31");
+    ASSERT_NE(lead, nullptr);
+    ASSERT_TRUE(lead->visible);
+    // It covers the top drawer's front, lock plate and all.
+    rt::Rect drawer = lv->clipAt("cup1.cu1")->stageBounds(), zone = lead->stageBounds();
+    EXPECT_LE(zone.x, drawer.x + 1);
+    EXPECT_GE(zone.x + zone.width, drawer.x + drawer.width - 1);
+    press(lead);
+    EXPECT_EQ(lv->currentLabel(), "zoom8");
+    lv->open[3] = true;
+    lv->gotoAndStop("zoom10");
+    EXPECT_FALSE(lv->kid("zss31")->visible);
+    EXPECT_EQ(frameAt(*lv, "cup1.cu1"), 2);
+}
+
+TEST_F(Level2, TheClothHangsOnTheBoardsRailUntilTaken) {
+    lv->gotoAndStop("zoom16");
+    rt::DisplayObject* cloth = lv->kid("thing14");
+    ASSERT_NE(cloth, nullptr);
+    EXPECT_TRUE(cloth->visible);
+    press(cloth);
+    EXPECT_TRUE(lv->th[14]);
+    EXPECT_TRUE(lv->holdsSlot(14));
+    // Taken from the rail, it is gone from its hook and from the room too.
+    lv->gotoAndStop("zoom14");
+    EXPECT_FALSE(lv->kid("thing14")->visible);
+    lv->gotoAndStop("bg1");
+    rt.scheduler.advance(20);
+    EXPECT_FALSE(lv->kid("thing14")->visible);
+    lv->gotoAndStop("zoom16");
+    EXPECT_FALSE(lv->kid("thing14")->visible);
+}
+
+// A player who taps back once too often taps the main view where it was.
+TEST_F(Level2, NothingOnTheMainViewLiesUnderTheBackButtonsPlace) {
+    ASSERT_EQ(lv->currentLabel(), "bg1");
+    const rt::Rect back = lv->kid("back_btn")->stageBounds();
+    ASSERT_GT(back.width, 0);
+    std::vector<std::string> live;
+    for (int k = 1; k <= 14; ++k) live.push_back("hit" + std::to_string(k));
+    live.push_back("thing13");
+    for (const std::string& name : live) {
+        rt::DisplayObject* o = lv->kid(name);
+        ASSERT_NE(o, nullptr) << name;
+        const rt::Rect r = o->stageBounds();
+        const bool apart = r.x >= back.x + back.width || r.x + r.width <= back.x || r.y >= back.y + back.height ||
+                           r.y + r.height <= back.y;
+        EXPECT_TRUE(apart) << name;
+    }
+}
+
+}  // namespace
