@@ -12,7 +12,14 @@ void backButton(const rt::DisplayObject* o, bool on) {
 }  // namespace
 
 WhiteBoard::WhiteBoard() {
-    addFrameScript(1, [this] { stop(); });
+    addFrameScript(1, [this] {
+        stop();
+        // Built: after item 4 the first bottle is done (the view cannot be left
+        // meanwhile), and after the second the clue shows.
+        level5* l = owner(this);
+        if (l && l->flag("boardClueShown")) gotoAndStop(4);
+        else if (l && l->flag("item4Placed")) gotoAndStop(3);
+    });
     addFrameScript(2, [this] { backButton(this, true); });
     addFrameScript(3, [this] {
         backButton(this, true);
@@ -33,7 +40,7 @@ Bottle::Bottle() {
             const char* zone = first() ? "phit1" : "phit2";
             if (fr == 1 && first()) return gotoAndStop(2);
             if (fr == 2) {
-                if (!first() || !l->a[38]) l->show("back_btn", false);
+                if (!first() || !l->flag("firstBottleDone")) l->show("back_btn", false);
                 if (auto* z = getChildByName(zone).get()) {
                     z->buttonMode = true;
                     z->on(rt::EventType::Press, this, &Bottle::pressed);
@@ -42,10 +49,10 @@ Bottle::Bottle() {
             if (fr == totalFrames() && fr > 2) {
                 l->show("back_btn", true);
                 if (first()) {
-                    l->a[38] = true;
+                    l->flag("firstBottleDone") = true;
                     l->wireTarget(getChildByName("hitstobj2").get());
                 } else {
-                    l->a[31] = true;
+                    l->flag("boardClueShown") = true;
                 }
             }
         });
@@ -58,15 +65,11 @@ void Bottle::pressed() {
 BlueBoard::BlueBoard() {
     static constexpr const char* zones[] = {"brd_hit", "brd_hit1", "", "brd_hit2", ""};
     for (int fr = 1; fr <= 5; ++fr)
-        addFrameScript(fr, [this, fr] {
-            stop();
+        onFrame(fr, [this, fr] {
             level5* l = owner(this);
             if (!l) return;
-            if (fr == 2) l->a[33] = true;
-            if (fr == 5) {
-                l->a[34] = true;
-                l->wirePickup(getChildByName("thing9").get());
-            }
+            if (fr == 2) l->flag("blueBoardOpened") = true;
+            if (fr == 5) l->flag("blueBoardFullyOpen") = true;
             if (auto* z = *zones[fr - 1] ? getChildByName(zones[fr - 1]).get() : nullptr) {
                 z->buttonMode = true;
                 z->on(rt::EventType::Tap, this, &BlueBoard::open);

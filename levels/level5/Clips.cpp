@@ -1,4 +1,4 @@
-// Reveal clips, far copies, the panels and their contents, pastes and screws.
+// The panels and their contents, pastes and screws.
 #include "levels/level5/Clips.h"
 
 #include "engine/Bar.h"
@@ -26,56 +26,16 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<Paper>("l5Paper");
     classes.add<WhiteBoard>("l5WhiteBoard");
     classes.add<Bottle>("l5Bottle");
-    classes.add<BlueBoard>("l5BlueBoard");
+    classes.add<BlueBoard>("l5BlueBoard", engine::FlagFrames::schema());
     classes.add<puzzlea1>("puzzlea1");
     classes.add<puzzlea2>("puzzlea2");
     classes.add<puzzlea3>("puzzlea3");
     classes.add<puzzlea4>("puzzlea4");
-    classes.add<Paste>("l5Paste");
+    classes.add<Paste>("l5Paste", engine::FlagFrames::schema());
     classes.add<Screw>("l5Screw");
-    classes.add<Reveal>("l5Reveal", {{"flag", rt::PropType::Integer}});
-    classes.add<FarCopy>("l5FarCopy");
+    classes.add<PaperCopy>("l5PaperCopy");
     classes.add<Panel>("l5Panel");
     classes.add<Stepper>("l5Stepper");
-}
-
-// ---- Reveal clips ----
-Reveal::Reveal() {
-    addFrameScript(1, [this] {
-        stop();
-        for (const auto& k : children())
-            if (k->name.size() > 4 && k->name.ends_with("_hit")) {
-                k->buttonMode = true;
-                k->on(rt::EventType::Tap, this, &Reveal::tapOpen);
-            }
-    });
-    addFrameScript(2, [this] {
-        stop();
-        int flag = propInt("flag", 0);
-        if (level5* l = owner(this); l && flag > 0 && flag < static_cast<int>(l->a.size()))
-            l->a[static_cast<std::size_t>(flag)] = true;
-        wireChildren(*this, false);
-    });
-}
-
-void Reveal::tapOpen(rt::Event& e) {
-    e.currentTarget->visible = false;
-    gotoAndStop(2);
-}
-
-// A drawing from afar: on every frame, the pictures of items taken go.
-FarCopy::FarCopy() {
-    for (int fr = 1; fr <= 10; ++fr)
-        addFrameScript(fr, [this] {
-            stop();
-            level5* l = owner(this);
-            if (!l) return;
-            for (const auto& k : children()) {
-                if (!startsWith(k->name, "thing")) continue;
-                int n = engine::numberAfter(k->name, 5);
-                if (n > 0 && n < static_cast<int>(l->th.size()) && l->th[static_cast<std::size_t>(n)]) k->visible = false;
-            }
-        });
 }
 
 Panel::Panel() {
@@ -99,29 +59,21 @@ void Stepper::arrived(int frame) {
             z->buttonMode = true;
             z->on(rt::EventType::Tap, this, &Stepper::tapped);
         }
+    // What each content's frames mean: the flag set on arrival.
+    struct Stage {
+        int item, frame;
+        const char* sets;
+    };
+    static constexpr Stage stages[] = {{5, 2, "screwCoverOpen"}, {5, 3, "screwBoxOpen"}, {6, 2, "eggOpen"},
+                                       {7, 2, "tinHalfOpen"},    {7, 3, "tinOpen"},      {8, 2, "noteClueShown"}};
     const int item = engine::numberAfter(name, 3);
-    auto set = [l](int n) { l->a[static_cast<std::size_t>(n)] = true; };
-    switch (item * 10 + frame) {
-        case 52:  // item 5's cover open: the screws take the screwdriver
-            set(40);
-            for (int m = 11; m <= 14; ++m) l->wireTarget(getChildByName("hitstobj" + std::to_string(m)).get());
-            break;
-        case 53:  // the screws out: item 11 inside
-            set(41);
-            l->wirePickup(getChildByName("thing11").get());
-            break;
-        case 62:
-            set(5);
-            l->wirePickup(getChildByName("thing7").get());
-            break;
-        case 72: set(39); break;
-        case 73:
-            set(6);
-            l->wirePickup(getChildByName("thing8").get());
-            break;
-        case 82: set(37); break;
-        default: break;
-    }
+    for (const Stage& s : stages)
+        if (s.item == item && s.frame == frame) l->flag(s.sets) = true;
+    // Item 5's cover open: the screws take the screwdriver.
+    if (item == 5 && frame == 2)
+        for (int m = 11; m <= 14; ++m) l->wireTarget(getChildByName("hitstobj" + std::to_string(m)).get());
+    for (const auto& k : children())
+        if (k->name.rfind("thing", 0) == 0) l->wirePickup(k.get());
 }
 
 void Stepper::tapped(rt::Event& e) {
@@ -137,17 +89,15 @@ void Stepper::tapped(rt::Event& e) {
 
 // ---- Pastes ----
 Paste::Paste() {
-    static constexpr int first[] = {0, 1, 6, 8, 11, 15};
-    for (int fr = 1; fr <= 6; ++fr)
-        addFrameScript(fr, [this, fr] {
-            stop();
+    for (int fr = 1; fr <= totalFrames(); ++fr)
+        onFrame(fr, [this, fr] {
             const int k = engine::numberAfter(name, 6);
             if (auto* z = getChildByName("p_hit" + std::to_string(k)).get()) {
                 z->buttonMode = true;
                 z->on(rt::EventType::Press, this, &Paste::peel);
             }
             level5* l = owner(this);
-            if (l && fr >= 2 && k >= 1 && k <= 5) l->f[static_cast<std::size_t>(first[k] + fr - 2)] = true;
+            if (l && fr >= 2) l->flag("paste" + std::to_string(k) + "Peel" + std::to_string(fr - 1)) = true;
         });
 }
 
@@ -168,8 +118,8 @@ Screw::Screw() {
         level5* l = owner(this);
         const int j = engine::numberAfter(name, 3);
         if (!l || j < 1 || j > 4) return;
-        l->a[static_cast<std::size_t>(41 + j)] = true;
-        if (auto* sd = l->stobj(10)) sd->visible = !l->a[35] && l->holdsSlot(10);
+        l->flag("screw" + std::to_string(j) + "Out") = true;
+        if (auto* sd = l->stobj(10)) sd->visible = !l->flag("screwsOut") && l->holdsSlot(10);
         l->openfun1();
     });
 }

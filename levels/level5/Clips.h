@@ -1,11 +1,13 @@
 #pragma once
 // Level 5's clips with behaviour: wells and papers, boards and bottles, the
-// locks, pastes and screws, reveal clips, far copies and panel contents.
+// locks, pastes and screws, and panel contents. Containers and far copies are
+// the engine's FlagFrames, given their flags in the content.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "engine/Lock.h"
 #include "runtime/Clip.h"
@@ -35,6 +37,13 @@ private:
     bool painting_ = false;
 };
 
+// The overview's copy of the paper board: papers and swatches by the flags.
+class PaperCopy : public rt::Clip, public engine::FollowsFlags {
+public:
+    PaperCopy();
+    void followFlags() override;
+};
+
 // ---- Boards ----
 class WhiteBoard : public rt::Clip {
 public:
@@ -48,7 +57,7 @@ public:
 private:
     bool first() const { return totalFrames() == 10; }
 };
-class BlueBoard : public rt::Clip {
+class BlueBoard : public engine::FlagFrames {  // frames by its flags, taps step it on
 public:
     BlueBoard();
     void open(rt::Event& e);
@@ -102,7 +111,7 @@ private:
 };
 
 // ---- Pastes and screws ----
-class Paste : public rt::Clip {  // "z16": pastee1..pastee5, peeled one press a step
+class Paste : public engine::FlagFrames {  // "z16": pastee1..pastee5, peeled one press a step
 public:
     Paste();
     void peel();
@@ -112,16 +121,7 @@ public:
     Screw();
 };
 
-// ---- Reveal clips, far copies, panel contents ----
-class Reveal : public rt::Clip {  // frame 1 closed, frame 2 open offering its item
-public:
-    Reveal();
-    void tapOpen(rt::Event& e);
-};
-class FarCopy : public rt::Clip {  // no zones: hides the pictures of taken items
-public:
-    FarCopy();
-};
+// ---- Panel contents ----
 class Panel : public rt::Clip {  // a close-up panel: wires its pick-ups and targets
 public:
     Panel();

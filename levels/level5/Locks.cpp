@@ -9,20 +9,6 @@ namespace l5 {
 
 namespace {
 
-level5* as5(engine::Room& r) { return dynamic_cast<level5*>(&r); }
-
-// A container opened: its flag, the removals due, and the container's view
-// restored again when the player already went back there.
-std::function<void(engine::Room&)> opens(std::size_t flag, std::string view) {
-    return [flag, view](engine::Room& r) {
-        level5* l = as5(r);
-        if (!l) return;
-        l->a[flag] = true;
-        l->moveinventory();
-        if (l->currentLabel() == view) l->restore(view);
-    };
-}
-
 rt::Clip* childClip(const rt::Container& c, const std::string& name) {
     return dynamic_cast<rt::Clip*>(c.getChildByName(name).get());
 }
@@ -36,22 +22,24 @@ void step(rt::Clip* c, int last) {
 puzzlea1::puzzlea1()
     : DialLock({.positions = {3, 3, 3},
                 .answer = {3, 1, 2},
-                .lock = {.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[21] && r.th[15]; },
+                .lock = {.needs = {"coloursRight", "th15"},
                          .armDelay = 0,
                          .effectDelay = 100,
                          .view = "z4",
-                         .effect = opens(1, "z3"),
+                         .sets = "bagOpen",
+                         .removals = true,
                          .goTo = "z3"},
                 .letter = "c"}) {}
 
 puzzlea2::puzzlea2()
     : DialLock({.positions = {6, 6, 6},
                 .answer = {2, 6, 4},
-                .lock = {.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[37]; },
+                .lock = {.needs = {"noteClueShown"},
                          .armDelay = 0,
                          .effectDelay = 100,
                          .view = "z15",
-                         .effect = opens(2, "z8"),
+                         .sets = "brownDrawerOpen",
+                         .removals = true,
                          .goTo = "z8"}}) {}
 
 // ---- The box: rings, then lamps ----
@@ -60,22 +48,13 @@ const std::vector<int> puzzlea3::kRings = {5, 2, 1, 3, 4};
 const std::vector<int> puzzlea3::kLamps = {4, 2, 3, 3, 1};
 
 puzzlea3::puzzlea3()
-    : protocol_({.gate =
-                     [](engine::Room& r) {
-                         level5* l = as5(r);
-                         return l && l->f[5] && l->f[7] && l->f[10] && l->f[14] && l->f[15];
-                     },
+    : protocol_({.needs = {"paste1Peel5", "paste2Peel2", "paste3Peel3", "paste4Peel4", "paste5Peel1"},
                  .armOnlyIfGate = true,
                  .armDelay = 0,
                  .effectDelay = 200,
                  .advert = engine::LockSetup::Advert::InEffect,
                  .view = "z7",
-                 .effect = [](engine::Room& r) {
-                     level5* l = as5(r);
-                     if (!l) return;
-                     l->a[36] = true;
-                     if (l->currentLabel() == "z6") l->restore("z6");
-                 },
+                 .sets = "boxOpen",
                  .goTo = "z6"}) {
     addFrameScript(1, [this] { stop(); });
     rt::setTimeout(protocol_.setup.armDelay, this, &puzzlea3::arm);
@@ -124,12 +103,13 @@ void puzzlea3::zonePress(rt::Event& e) {
 const std::vector<int> puzzlea4::kAnswer = {4, 4, 3, 2, 2, 2, 3, 4, 5, 4, 4, 5, 5};
 
 puzzlea4::puzzlea4()
-    : protocol_({.gate = [](engine::Room& r) { return as5(r) && as5(r)->a[31]; },
+    : protocol_({.needs = {"boardClueShown"},
                  .armOnlyIfGate = true,
                  .armDelay = 0,
                  .effectDelay = 100,
                  .advert = engine::LockSetup::Advert::InEffect,
-                 .view = "z12"}) {
+                 .view = "z12",
+                 .sets = "boardLockOpen"}) {
     addFrameScript(1, [this] { stop(); });
     rt::setTimeout(protocol_.setup.armDelay, this, &puzzlea4::arm);
 }
@@ -139,16 +119,6 @@ rt::Clip* puzzlea4::part(const std::string& n) const { return childClip(*this, n
 void puzzlea4::arm() {
     level5* l = owner(this);
     if (!l || !protocol_.gateHolds(*l)) return;
-    // The effect moves only this lock's own board, and only on "z12": a board
-    // elsewhere (the overview's copy) has no frame that means this.
-    std::weak_ptr<rt::DisplayObject> board;
-    if (auto* p = parent()) board = p->weak_from_this();
-    protocol_.setup.effect = [board](engine::Room& r) {
-        if (level5* lv = as5(r)) lv->a[32] = true;
-        auto b = board.lock();
-        if (b && b->onStage() && r.currentLabel() == "z12")
-            if (auto* c = b->asClip()) c->gotoAndStop(4);
-    };
     for (int k = 1; k <= 2; ++k)
         if (auto* d = getChildByName("hm" + std::to_string(k)).get()) {
             d->buttonMode = true;

@@ -7,7 +7,8 @@
 
 // Level 5: an artist's studio in eighteen views: colour mixing on four papers,
 // two dial locks, the ring-and-lamp lock, the boards and the board lock, the
-// wall pastes, item 5's screws and the emblem door.
+// wall pastes, item 5's screws and the emblem door. Its views, panels, removals
+// and use rules are content/room.json; its flags are named there.
 class level5 : public engine::Room {
 public:
     level5();
@@ -21,7 +22,7 @@ public:
     std::array<bool, 16> f{};
 
     // Uses up every item whose work is done, each once.
-    void moveinventory();
+    void moveinventory() { runRemovals(); }
     // The swatches of the "z2" board and its solution.
     void colorfun();
     // The screws check: all four out opens item 5 onto item 11.
@@ -36,25 +37,11 @@ public:
     // The brush icon shown again, when it is still in the bar.
     void brushBack(int frame);
 
-    // A view's restore from the flags, run again when a lock's effect finds the
-    // level already showing its target view.
-    void restore(const std::string& label);
-
-    void startGame() override;
-
-protected:
-    void useRules(int item, int target) override;
-
 private:
-    void bg1();
     void exitFromMain();
-    void subPress(rt::Event& e);
-    void wireSub(const std::string& button);
-    void papers(rt::Clip* board, bool far);
-    void pastes();
-    void closer1(engine::Icon& icon);
-    void closer3(engine::Icon& icon);
-    void emblem(int target, const char* e);
+    void paint(int target);
+    void paletteClosed();
+    void screwBoxClosed();
 };
 
 namespace l5 {
@@ -65,4 +52,8 @@ int swatchFrame(int c1, int c2);                    // 0 when either is 0
 int paperColour(int frame);                         // on the "z2" board: 4, 7, 10
 constexpr int paintFrame(int c) { return 3 * c; }   // 3, 6, 9
 constexpr int endFrame(int c) { return 3 * c + 1; } // 4, 7, 10
+// A colour's name in the flag names: "Red", "Green", "Blue".
+const char* colourName(int c);
+// The flag of paper p in colour c ("paper2Green").
+std::string paperFlag(int p, int c);
 }  // namespace l5

@@ -71,7 +71,7 @@ TEST_F(Level5, TheSolutionIsFoundInAnyPaintOrder) {
             use(1, "hitstobj" + std::to_string(6 + p));
             rt.scheduler.advance(250);
         }
-        EXPECT_TRUE(lv->a[21]);
+        EXPECT_TRUE(lv->flag("coloursRight"));
         EXPECT_EQ(frame("paper_mc.col1"), 4);
         EXPECT_EQ(frame("paper_mc.col2"), 2);
         EXPECT_EQ(frame("paper_mc.col3"), 3);
@@ -88,18 +88,19 @@ TEST_F(Level5, APaintEndedAfterLeavingSetsItsFlagAndGivesTheBrushBack) {
     lv->backfun();
     ASSERT_EQ(lv->currentLabel(), "bg1");
     rt.scheduler.advance(250);
-    EXPECT_TRUE(lv->a[10]);
+    EXPECT_TRUE(lv->flag("paper1Green"));
     EXPECT_TRUE(lv->stobj(1)->visible);
     EXPECT_EQ(lv->stobj(1)->currentFrame(), 1);
-    // The overview's board is not the one colorfun reads: its papers stay as shown.
-    EXPECT_EQ(frame("paper_mc.paper1"), 1);
+    // The overview's copy follows the paper's flags at once; colorfun reads
+    // only the board of "z2", so no solution is found here.
+    EXPECT_EQ(frame("paper_mc.paper1"), 3);
     EXPECT_EQ(shell.count("interAdFun"), 0);
 }
 
 TEST_F(Level5, ArrivingOnTheBoardGivesNoSecondBrush) {
     give(1);
     give(2);
-    lv->a[9] = true;  // paper 1 red from before
+    lv->flag("paper1Red") = true;  // paper 1 red from before
     // The brush left in the red well of the palette.
     press(lv->stobj(2));
     rt.scheduler.advance(600);
@@ -109,6 +110,50 @@ TEST_F(Level5, ArrivingOnTheBoardGivesNoSecondBrush) {
     go("z2");
     EXPECT_EQ(frame("paper_mc.paper1"), 4);
     EXPECT_FALSE(lv->stobj(1)->visible);
+}
+
+// ---- Panels keep the selection through their close ----
+
+TEST_F(Level5, ABrushSelectedInThePaletteStaysSelectedUnglowedAfterTheCloseAndPaints) {
+    give(1);
+    give(2);
+    press(lv->stobj(2));  // the palette's panel: nothing selected
+    rt.scheduler.advance(600);
+    EXPECT_EQ(lv->dummy, nullptr);
+    use(1, "panel1_mc.hitstobj4");  // dipped in red
+    rt.scheduler.advance(450);
+    press("panel1_mc.plate.red.brush1");
+    ASSERT_EQ(lv->stobj(1)->currentFrame(), 2);
+    press(lv->stobj(1));
+    press("panel1_mc.close1_mc");
+    rt.scheduler.advance(500);
+    ASSERT_EQ(lv->panelState(1), engine::Room::PanelState::Closed);
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(1));
+    EXPECT_TRUE(lv->stobj(1)->filters.empty());
+    for (int k = 1; k <= 30; ++k) EXPECT_TRUE(lv->pos(k)->filters.empty()) << k;
+    // The next press on a target uses it.
+    go("z2");
+    press("hitstobj7");
+    EXPECT_EQ(frame("paper_mc.paper1"), 3);
+    EXPECT_EQ(lv->dummy, nullptr);
+}
+
+TEST_F(Level5, AnItemLookedAtInItsPanelIsStillSelectedUntilTheNextPress) {
+    give(9);
+    give(3);
+    press(lv->stobj(9));
+    rt.scheduler.advance(600);
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(9));
+    press("panel2_mc.close2_mc");
+    rt.scheduler.advance(500);
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(9));
+    // A press on another icon selects that one instead; a target clears it.
+    press(lv->stobj(3));
+    EXPECT_EQ(lv->dummy.get(), lv->stobj(3));
+    go("z11");
+    press("hitstobj1");
+    EXPECT_EQ(lv->dummy, nullptr);
+    EXPECT_TRUE(lv->holdsSlot(3));
 }
 
 // ---- The door and the exit ----
@@ -130,7 +175,7 @@ TEST_P(Door, TheExitRunsOnceOnItsTimes) {
     EXPECT_EQ(shell.count("interAdFun"), 0);
     rt.scheduler.advance(200);
     EXPECT_EQ(lv->currentLabel(), "bg1");
-    EXPECT_TRUE(lv->a[7]);
+    EXPECT_TRUE(lv->flag("doorOpen"));
     EXPECT_EQ(frame("door_mc"), 2);
     EXPECT_FALSE(lv->kid("back_btn")->visible);
     EXPECT_TRUE(lv->kid("panel_stop_mc")->visible);
@@ -178,7 +223,7 @@ TEST(Level5Lamps, ACycleOfEightPressesLightsUpThenDown) {
 
 struct BoxLock : Level5 {
     void openTheGate() {
-        for (int n : {5, 7, 10, 14, 15}) lv->f[static_cast<std::size_t>(n)] = true;
+        for (const char* n : {"paste1Peel5", "paste2Peel2", "paste3Peel3", "paste4Peel4", "paste5Peel1"}) lv->flag(n) = true;
         go("z6");
         go("z7");
     }
@@ -215,7 +260,7 @@ TEST_F(BoxLock, ADoubleTapBackOntoTheAnswerOpensTheBoxOnce) {
     // Within the 200 ms, a full cycle of column 5 reaches the answer again.
     zone(5, 8);
     rt.scheduler.advance(250);
-    EXPECT_TRUE(lv->a[36]);
+    EXPECT_TRUE(lv->flag("boxOpen"));
     EXPECT_EQ(lv->currentLabel(), "z6");
     EXPECT_EQ(shell.count("interAdFun"), 1);
     EXPECT_EQ(frame("boxx_mc"), 2);
@@ -232,7 +277,7 @@ TEST_F(BoxLock, ClosedGateTakesNoTapsThisVisit) {
 
 struct BoardLock : Level5 {
     void atTheLock() {
-        lv->a[31] = true;
+        lv->flag("boardClueShown") = true;
         go("z12");
         press("blueboard.brd_hit");
         press("blueboard.brd_hit1");
@@ -271,15 +316,15 @@ TEST_F(BoardLock, CellsFirstThenDialsNeverSolves) {
     setCells();
     setDials();
     rt.scheduler.advance(200);
-    EXPECT_FALSE(lv->a[32]);
+    EXPECT_FALSE(lv->flag("boardLockOpen"));
     setCells();
     rt.scheduler.advance(200);
-    EXPECT_TRUE(lv->a[32]);
+    EXPECT_TRUE(lv->flag("boardLockOpen"));
     EXPECT_EQ(frame("blueboard"), 4);
     EXPECT_EQ(shell.count("interAdFun"), 1);
 }
 
-TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyKeepsItsFrame) {
+TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyShowsItAtOnce) {
     atTheLock();
     setDials();
     setCells();
@@ -287,9 +332,9 @@ TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyKeepsItsFrame) {
     ASSERT_EQ(lv->currentLabel(), "bg1");
     EXPECT_EQ(frame("blueboard"), 2);  // the overview: first cover open
     rt.scheduler.advance(150);
-    EXPECT_TRUE(lv->a[32]);
+    EXPECT_TRUE(lv->flag("boardLockOpen"));
     EXPECT_EQ(shell.count("interAdFun"), 1);
-    EXPECT_EQ(frame("blueboard"), 2);
+    EXPECT_EQ(frame("blueboard"), 3);  // the overview: the lock open
     go("z12");
     EXPECT_EQ(frame("blueboard"), 4);
 }
@@ -299,8 +344,8 @@ TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyKeepsItsFrame) {
 TEST_F(Level5, OneCallDoesEveryDueRemovalWithNoGap) {
     for (int n : {1, 2, 3, 4, 15, 7, 9, 10}) give(n);
     ASSERT_EQ(bar(), (std::vector<int>{1, 2, 3, 4, 15, 7, 9, 10}));
-    lv->a[1] = true;   // items 1, 2, 15
-    lv->b[1] = true;   // item 4
+    lv->flag("bagOpen") = true;   // items 1, 2, 15
+    lv->flag("item4Placed") = true;   // item 4
     lv->th[10] = true; // item 9 (10 already taken)
     lv->moveinventory();
     EXPECT_EQ(bar(), (std::vector<int>{3, 7, 10}));
@@ -321,7 +366,7 @@ TEST_F(Level5, ACloserShowsNoIconForAnItemRemovedMeanwhile) {
     press(lv->stobj(8));
     rt.scheduler.advance(600);
     ASSERT_FALSE(lv->stobj(8)->visible);
-    lv->a[2] = true;  // the brown drawer opened meanwhile
+    lv->flag("brownDrawerOpen") = true;  // the brown drawer opened meanwhile
     lv->moveinventory();
     press("panel8_mc.close8_mc");
     rt.scheduler.advance(500);
@@ -339,7 +384,7 @@ TEST_F(Level5, TheFourthScrewOpensItemFiveOnce) {
     press(lv->stobj(5));
     rt.scheduler.advance(600);
     press("panel3_mc.obj5.ph_hit");
-    ASSERT_TRUE(lv->a[40]);
+    ASSERT_TRUE(lv->flag("screwCoverOpen"));
     for (int j = 1; j <= 4; ++j) {
         use(10, "panel3_mc.obj5.hitstobj" + std::to_string(10 + j));
         EXPECT_FALSE(lv->stobj(10)->visible) << "screw " << j << " turning";
@@ -348,8 +393,8 @@ TEST_F(Level5, TheFourthScrewOpensItemFiveOnce) {
         if (j < 4) {
             EXPECT_EQ(frame("panel3_mc.obj5.scr" + std::to_string(j)), 5);
         }
-        EXPECT_TRUE(lv->a[static_cast<std::size_t>(41 + j)]);
-        EXPECT_EQ(lv->a[35], j == 4) << "screw " << j;
+        EXPECT_TRUE(lv->flag("screw" + std::to_string(j) + "Out"));
+        EXPECT_EQ(lv->flag("screwsOut"), j == 4) << "screw " << j;
         EXPECT_EQ(lv->stobj(10)->visible, j < 4) << "screw " << j;
     }
     EXPECT_EQ(frame("panel3_mc.obj5"), 3);
@@ -362,7 +407,7 @@ TEST_F(Level5, TheFourthScrewOpensItemFiveOnce) {
 
 TEST_F(Level5, TheBagLockLeftWithin100msStillOpensTheBag) {
     for (int n : {1, 2, 15}) give(n);
-    lv->a[21] = true;
+    lv->flag("coloursRight") = true;
     go("z3");
     press("zss1");
     rt.scheduler.advance(10);
@@ -371,7 +416,7 @@ TEST_F(Level5, TheBagLockLeftWithin100msStillOpensTheBag) {
     lv->backfun();
     ASSERT_EQ(lv->currentLabel(), "z3");
     rt.scheduler.advance(150);
-    EXPECT_TRUE(lv->a[1]);
+    EXPECT_TRUE(lv->flag("bagOpen"));
     EXPECT_TRUE(bar().empty());
     EXPECT_EQ(lv->currentLabel(), "z3");
     EXPECT_FALSE(lv->kid("zss1")->visible);
@@ -383,14 +428,14 @@ TEST_F(Level5, TheBagLockNeedsBothGates) {
         bool colours, card, opens;
     };
     for (const Row& r : {Row{false, true, false}, Row{true, false, false}, Row{true, true, true}}) {
-        lv->a[1] = false;
-        lv->a[21] = r.colours;
+        lv->flag("bagOpen") = false;
+        lv->flag("coloursRight") = r.colours;
         lv->th[15] = r.card;
         go("z3");
         go("z4");
         for (const char* d : {"c1", "c1", "c3"}) press(std::string("puzzlea1.") + d);
         rt.scheduler.advance(150);
-        EXPECT_EQ(lv->a[1], r.opens) << r.colours << r.card;
+        EXPECT_EQ(lv->flag("bagOpen"), r.opens) << r.colours << r.card;
         go("bg1");
     }
 }
