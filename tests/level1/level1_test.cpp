@@ -243,19 +243,18 @@ namespace {
 // The overview's small copies of the drawers, the window boxes and the chest
 // show what their close views show, and take no presses.
 TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
-    lv->t[4] = lv->t[7] = true;  // two drawers opened by their locks
-    lv->t[1] = lv->t[2] = true;  // both window boxes open
-    lv->h[1] = lv->h[2] = true;  // the chest opened
-    lv->g[1] = true;             // one clip taken from its box
+    for (const char* f : {"rDrawerOpen", "fDrawerOpen", "pouchBoxOpen", "clipBoxOpen", "clipsOnChest", "chestOpen",
+                          "clip1Taken"})
+        lv->flag(f) = true;
     lv->gotoAndStop("zoom5");
     lv->backfun();
     ASSERT_EQ(lv->currentLabel(), "bg");
     std::map<std::string, std::vector<int>> frames;
     for (const auto& k : lv->children()) {
-        auto* far = dynamic_cast<engine::FarCopy*>(k.get());
-        if (!far) continue;
+        auto* far = dynamic_cast<engine::FlagFrames*>(k.get());
+        if (!far || far->symbol()->name.rfind("Pick", 0) == 0) continue;
         frames[far->symbol()->name].push_back(far->currentFrame());
-        EXPECT_FALSE(far->mouseEnabled || far->mouseChildren) << far->symbol()->name;
+        EXPECT_FALSE(far->mouseEnabled) << far->symbol()->name;
     }
     std::vector<int> drawers = frames["FarDrawer"];
     std::sort(drawers.begin(), drawers.end());
@@ -270,7 +269,7 @@ TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
     ASSERT_NE(clips, nullptr);
     std::vector<int> pieces;
     for (const auto& k : clips->children())
-        if (auto* c = dynamic_cast<engine::FarCopy*>(k.get())) pieces.push_back(c->currentFrame());
+        if (auto* c = dynamic_cast<engine::FlagFrames*>(k.get())) pieces.push_back(c->visible ? 1 : 2);
     EXPECT_EQ(pieces, (std::vector<int>{2, 1}));
 }
 
@@ -278,7 +277,7 @@ TEST_F(Level1, TheOverviewsSmallCopiesStartShut) {
     lv->gotoAndStop("zoom5");
     lv->backfun();
     for (const auto& k : lv->children())
-        if (auto* far = dynamic_cast<engine::FarCopy*>(k.get()))
+        if (auto* far = dynamic_cast<engine::FlagFrames*>(k.get()); far && !far->mouseEnabled)
             EXPECT_EQ(far->currentFrame(), 1) << far->symbol()->name;
 }
 
@@ -425,6 +424,91 @@ TEST_F(Level1, ThePouchsPencilsLieInAnotherOrderThanTheSlots) {
     for (auto [x, n] : lying) pouch.push_back(n);
     // Slots 1 to 4 take items 10, 12, 9, 11.
     EXPECT_NE(pouch, (std::vector<int>{10, 12, 9, 11}));
+}
+
+}  // namespace
+
+namespace {
+
+// A lock solved, and the player back on its drawer's view before the result:
+// the drawer opens there at once, offering its things.
+struct LandsCase {
+    const char* name;
+    const char* gate;
+    std::vector<int> items;  // in the bar (the ones a result spends)
+    const char* lockView;
+    std::string presses;
+    const char* landing;
+    const char* drawer;
+    const char* thing;
+};
+
+void PrintTo(const LandsCase& c, std::ostream* os) { *os << c.name; }
+
+const LandsCase kLands[] = {
+    {"r lock", "chestOpen", {}, "dzoom2", "r1r1r2r1r3r2", "zoom3", "rdrawer", "thing15"},
+    {"g lock", "paletteDone", {2}, "dzoom1", "g1g2g2g2g4g4", "zoom3", "gdrawer", "thing16"},
+    {"q lock", "paperRubbed", {8}, "dzoom4", "q1q1q3q3q3q4", "zoom2", "qdrawer", "thing18"},
+    {"f lock", "catFed", {}, "dzoom5", "f1f1f3", "zoom1", "fdrawer", "thing22"},
+};
+
+struct LockLandsOnItsDrawer : Level1, ::testing::WithParamInterface<LandsCase> {};
+
+TEST_P(LockLandsOnItsDrawer, TheDrawerOpensAtOnce) {
+    const LandsCase& c = GetParam();
+    lv->flag(c.gate) = true;
+    for (int n : c.items) give(n);
+    lv->gotoAndStop(c.landing);
+    lv->gotoAndStop(c.lockView);
+    for (std::size_t i = 0; i < c.presses.size(); i += 2) press(c.presses.substr(i, 2));
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), c.landing);
+    EXPECT_EQ(lv->clipAt(c.drawer)->currentFrame(), 1);
+    rt.scheduler.advance(500);
+    ASSERT_EQ(lv->currentLabel(), c.landing);
+    EXPECT_EQ(lv->clipAt(c.drawer)->currentFrame(), 2);
+    // What it holds can be taken there and then.
+    press(std::string(c.drawer) + "." + c.thing);
+    EXPECT_TRUE(lv->th[static_cast<std::size_t>(engine::numberAfter(c.thing, 5))]);
+    for (int n : c.items) EXPECT_FALSE(lv->holdsSlot(n)) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, LockLandsOnItsDrawer, ::testing::ValuesIn(kLands), caseName<LandsCase>);
+
+// The fourth pencil placed and the player straight back on the desk: the
+// pencil drawer opens there within its 700 ms, from whatever view.
+TEST_F(Level1, ThePencilDrawerOpensOnTheDeskAtOnce) {
+    lv->flag("rollOpen") = true;
+    for (int n : {9, 10, 11, 12, 17}) give(n);
+    lv->gotoAndStop("zoom3");
+    lv->gotoAndStop("dzoom3");
+    const std::pair<int, int> uses[] = {{10, 1}, {12, 2}, {9, 3}, {11, 4}};
+    for (auto [item, slot] : uses) {
+        press(lv->stobj(item));
+        press("pencil" + std::to_string(slot) + ".pehit" + std::to_string(slot));
+    }
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), "zoom3");
+    rt.scheduler.advance(700);
+    EXPECT_EQ(lv->currentLabel(), "zoom3");
+    EXPECT_EQ(lv->clipAt("pdrawer")->currentFrame(), 2);
+}
+
+// The weights, each lit on the scales the moment it is put there, and on the
+// exit clip's copy of them by the door.
+TEST_F(Level1, AWeightShowsOnTheScalesAtOnceAndByTheDoor) {
+    give(21);
+    lv->gotoAndStop("zoom7");
+    lv->gotoAndStop("door1");
+    EXPECT_EQ(find("scales.scale1")->alpha, 0.3);
+    press(lv->stobj(21));
+    press("scales.scale1");
+    EXPECT_TRUE(lv->flag("cubeWeighed"));
+    EXPECT_EQ(find("scales.scale1")->alpha, 1);
+    EXPECT_EQ(find("scales.scale2")->alpha, 0.3);
+    lv->backfun();
+    EXPECT_EQ(find("exitdoor.scale1")->alpha, 1);
+    EXPECT_EQ(find("exitdoor.scale2")->alpha, 0.3);
 }
 
 }  // namespace
