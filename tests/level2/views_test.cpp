@@ -24,11 +24,11 @@ std::string fills(level2& l) {
     int bottle = 0;
     for (const auto& k : table->children()) {
         rt::Container* b = k->asContainer();
-        if (!b || dynamic_cast<engine::FarCopy*>(k.get())) continue;
+        if (!b || dynamic_cast<engine::FlagFrames*>(k.get())) continue;
         char shown = '.';
         int layer = 0;
         for (const auto& f : b->children())
-            if (auto* fill = dynamic_cast<engine::FarCopy*>(f.get())) {
+            if (auto* fill = dynamic_cast<engine::FlagFrames*>(f.get())) {
                 if (fill->currentFrame() == 2) shown = colours[bottle][layer][0];
                 ++layer;
             }
@@ -136,5 +136,53 @@ TEST_F(Level2, NothingOnTheMainViewLiesUnderTheBackButtonsPlace) {
         EXPECT_TRUE(apart) << name;
     }
 }
+
+// A lock solved, and the player back on the view that shows what it opens
+// before its result: the compartment opens there at once and its button goes.
+struct LandsCase {
+    const char* name;
+    const char* gate;
+    std::vector<const char*> route;  // views shown in turn, the lock's last
+    std::vector<std::pair<std::string, int>> presses;
+    const char* landing;
+    const char* compartment;
+    const char* button;
+};
+
+void PrintTo(const LandsCase& c, std::ostream* os) { *os << c.name; }
+
+struct LockLands : Level2, ::testing::WithParamInterface<LandsCase> {};
+
+TEST_P(LockLands, TheCompartmentOpensAtOnce) {
+    const LandsCase& c = GetParam();
+    lv->flag(c.gate) = true;
+    for (const char* v : c.route) {
+        lv->gotoAndStop(v);
+        rt.scheduler.advance(120);
+    }
+    for (const auto& [path, times] : c.presses)
+        for (int i = 0; i < times; ++i) press(lv->clipAt(path));
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), c.landing);
+    rt.scheduler.advance(300);
+    ASSERT_EQ(lv->currentLabel(), c.landing);
+    EXPECT_EQ(frameAt(*lv, c.compartment), 2);
+    EXPECT_FALSE(lv->kid(c.button)->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2, LockLands,
+    ::testing::Values(
+        LandsCase{"so1", "boardWiped", {"zoom5", "zoom6"}, {{"so1.s1", 3}, {"so1.s2", 4}, {"so1.s3", 1}}, "zoom5",
+                  "cup.cu1", "zss1"},
+        LandsCase{"so2", "picturesIn", {"zoom5", "zoom7"}, {{"so2.s1", 2}, {"so2.s2", 1}}, "zoom5", "cup.cu2",
+                  "zss2"},
+        LandsCase{"so3", "orbDone", {"zoom9", "zoom8"}, {{"so3.s2", 1}, {"so3.s3", 2}, {"so3.s4", 3}}, "zoom9",
+                  "cup1.cu1", "zss3"},
+        LandsCase{"so4", "pageInBook", {"zoom12", "zoom13"},
+                  {{"so4.s1", 1}, {"so4.s2", 1}, {"so4.s3", 1}, {"so4.s6", 1}, {"so4.s9", 1}, {"so4.s10", 1},
+                   {"so4.s11", 2}, {"so4.s12", 2}, {"so4.s13", 2}, {"so4.s14", 2}, {"so4.s15", 2}, {"so4.s16", 2}},
+                  "zoom12", "frame", "zss4"}),
+    [](const ::testing::TestParamInfo<LandsCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
