@@ -512,3 +512,62 @@ TEST_F(Level1, AWeightShowsOnTheScalesAtOnceAndByTheDoor) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a player must see whole on a view: its pick-ups, targets, hotspots,
+// lock tiles and pencil slots, inside the stage and above the bar's strip.
+bool mustShow(const std::string& n) {
+    for (const char* p : {"thing", "hit", "pehit", "pencil", "scale", "draw", "hand", "clip"})
+        if (n.rfind(p, 0) == 0) return true;
+    return n.size() == 2 && std::string("rgqf").find(n[0]) != std::string::npos && std::isdigit(n[1]);
+}
+
+void offStage(rt::Container& c, const std::string& path, std::vector<std::string>& out) {
+    for (const auto& k : c.children()) {
+        if (!k->visible) continue;
+        if (k->name == "storagedevice" || k->name.rfind("panel", 0) == 0 || k->name == "name_mc") continue;
+        const std::string p = path.empty() ? k->name : path + "." + k->name;
+        if (!k->name.empty() && mustShow(k->name)) {
+            const rt::Rect b = k->stageBounds();
+            if (b.width > 0 && (b.x < -0.5 || b.y < -0.5 || b.x + b.width > 1147.5 || b.y + b.height > 569.5))
+                out.push_back(p);
+        }
+        if (auto* kc = k->asContainer()) offStage(*kc, p, out);
+    }
+}
+
+TEST_F(Level1, EveryViewShowsItsThingsWholeAboveTheBar) {
+    for (bool opened : {false, true}) {
+        if (opened)
+            for (const char* f : {"pouchBoxOpen", "clipBoxOpen", "gDrawerOpen", "rDrawerOpen", "qDrawerOpen",
+                                  "fDrawerOpen", "clipsOnChest", "chestOpen", "catFed", "rollOpen"})
+                lv->flag(f) = true;
+        for (int f = 2; f <= lv->totalFrames(); ++f) {
+            lv->gotoAndStop(f);
+            rt.scheduler.advance(20);
+            std::vector<std::string> out;
+            offStage(*lv, "", out);
+            for (const std::string& o : out) ADD_FAILURE() << lv->currentFrameLabel() << ": " << o;
+        }
+    }
+}
+
+// Each of the seven panels, open, lies whole on the stage above the bar.
+TEST_F(Level1, EveryPanelOpensWholeAboveTheBar) {
+    for (int item : {1, 8, 3, 2, 5, 16, 17}) give(item);
+    for (const engine::Room::PanelRow& row : lv->panelTable) {
+        press(lv->stobj(row.items[0]));
+        rt::Clip* p = lv->panel(row.panel);
+        ASSERT_TRUE(lv->panelvar1) << row.panel;
+        const rt::Rect b = p->stageBounds();
+        EXPECT_GE(b.x, 0) << row.panel;
+        EXPECT_GE(b.y, 0) << row.panel;
+        EXPECT_LE(b.x + b.width, 1147) << row.panel;
+        EXPECT_LE(b.y + b.height, 569) << row.panel;
+        press("panel" + std::to_string(row.panel) + "_mc.close" + std::to_string(row.panel) + "_mc");
+        ASSERT_FALSE(lv->panelvar1) << row.panel;
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Level 2's views as a player sees them: the main view's small copies show
 // what their close views show, every lock a close view shows is reachable
 // from it, and the back button's place on the main view holds nothing.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -184,5 +185,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {"so4.s11", 2}, {"so4.s12", 2}, {"so4.s13", 2}, {"so4.s14", 2}, {"so4.s15", 2}, {"so4.s16", 2}},
                   "zoom12", "frame", "zss4"}),
     [](const ::testing::TestParamInfo<LandsCase>& p) { return std::string(p.param.name); });
+
+// What a player must see whole on a view: pick-ups, pieces, targets, hotspots,
+// sub-view buttons and the locks' parts, inside the stage, above the bar's strip.
+bool mustShow(const std::string& n) {
+    for (const char* p : {"thing", "hit", "zss", "zs", "so", "bot"})
+        if (n.rfind(p, 0) == 0) return true;
+    auto numbered = [&n](const char* p) {
+        const std::size_t k = std::string(p).size();
+        return n.rfind(p, 0) == 0 && n.size() > k && std::isdigit(static_cast<unsigned char>(n[k]));
+    };
+    return numbered("s") || numbered("cu");  // a lock's switch or dial, a compartment
+}
+
+void offStage(rt::Container& c, const std::string& path, std::vector<std::string>& out) {
+    for (const auto& k : c.children()) {
+        if (!k->visible) continue;
+        if (k->name == "storagedevice" || k->name.rfind("panel", 0) == 0) continue;
+        const std::string p = path.empty() ? k->name : path + "." + k->name;
+        if (!k->name.empty() && mustShow(k->name)) {
+            const rt::Rect b = k->stageBounds();
+            if (b.width > 0 && (b.x < -0.5 || b.y < -0.5 || b.x + b.width > 1147.5 || b.y + b.height > 569.5))
+                out.push_back(p);
+        }
+        if (auto* kc = k->asContainer()) offStage(*kc, p, out);
+    }
+}
+
+TEST_F(Level2, EveryViewShowsItsThingsWholeAboveTheBar) {
+    for (bool opened : {false, true}) {
+        if (opened)
+            for (const char* f : {"leftDoorOpen", "rightDoorOpen", "topDrawerOpen", "safeOpen", "middleDrawerOpen",
+                                  "bottomDrawerOpen", "rackOpen", "boardWiped", "paintingFreed", "pageInBook"})
+                lv->flag(f) = true;
+        for (int f = 1; f <= lv->totalFrames(); ++f) {
+            lv->gotoAndStop(f);
+            rt.scheduler.advance(3000);
+            std::vector<std::string> out;
+            offStage(*lv, "", out);
+            for (const std::string& o : out) ADD_FAILURE() << lv->currentFrameLabel() << ": " << o;
+        }
+    }
+}
+
+// Each of the ten panels, unfolded, lies whole on the stage above the bar.
+TEST_F(Level2, EveryPanelOpensWholeAboveTheBar) {
+    for (const engine::Room::PanelRow& row : lv->panelTable) {
+        give(row.items[0]);
+        press(lv->stobj(row.items[0]));
+        rt.scheduler.advance(600);
+        ASSERT_TRUE(lv->panelvar1) << row.panel;
+        const rt::Rect b = lv->panel(row.panel)->stageBounds();
+        EXPECT_GE(b.x, 0) << row.panel;
+        EXPECT_GE(b.y, 0) << row.panel;
+        EXPECT_LE(b.x + b.width, 1147) << row.panel;
+        EXPECT_LE(b.y + b.height, 569) << row.panel;
+        press(lv->clipAt("panel" + std::to_string(row.panel) + "_mc.close" + std::to_string(row.panel) + "_mc"));
+        rt.scheduler.advance(600);
+        ASSERT_FALSE(lv->panelvar1) << row.panel;
+    }
+}
 
 }  // namespace
