@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ViewChecks.h"
 #include "engine/Clips.h"
 #include "levels/level1/Clips.h"
 
@@ -523,20 +524,6 @@ bool mustShow(const std::string& n) {
     return n.size() == 2 && std::string("rgqf").find(n[0]) != std::string::npos && std::isdigit(n[1]);
 }
 
-void offStage(rt::Container& c, const std::string& path, std::vector<std::string>& out) {
-    for (const auto& k : c.children()) {
-        if (!k->visible) continue;
-        if (k->name == "storagedevice" || k->name.rfind("panel", 0) == 0 || k->name == "name_mc") continue;
-        const std::string p = path.empty() ? k->name : path + "." + k->name;
-        if (!k->name.empty() && mustShow(k->name)) {
-            const rt::Rect b = k->stageBounds();
-            if (b.width > 0 && (b.x < -0.5 || b.y < -0.5 || b.x + b.width > 1147.5 || b.y + b.height > 569.5))
-                out.push_back(p);
-        }
-        if (auto* kc = k->asContainer()) offStage(*kc, p, out);
-    }
-}
-
 TEST_F(Level1, EveryViewShowsItsThingsWholeAboveTheBar) {
     for (bool opened : {false, true}) {
         if (opened)
@@ -547,7 +534,7 @@ TEST_F(Level1, EveryViewShowsItsThingsWholeAboveTheBar) {
             lv->gotoAndStop(f);
             rt.scheduler.advance(20);
             std::vector<std::string> out;
-            offStage(*lv, "", out);
+            viewcheck::notWhole(*lv, mustShow, out);
             for (const std::string& o : out) ADD_FAILURE() << lv->currentFrameLabel() << ": " << o;
         }
     }
@@ -560,11 +547,7 @@ TEST_F(Level1, EveryPanelOpensWholeAboveTheBar) {
         press(lv->stobj(row.items[0]));
         rt::Clip* p = lv->panel(row.panel);
         ASSERT_TRUE(lv->panelvar1) << row.panel;
-        const rt::Rect b = p->stageBounds();
-        EXPECT_GE(b.x, 0) << row.panel;
-        EXPECT_GE(b.y, 0) << row.panel;
-        EXPECT_LE(b.x + b.width, 1147) << row.panel;
-        EXPECT_LE(b.y + b.height, 569) << row.panel;
+        EXPECT_TRUE(viewcheck::withinRoom(p->stageBounds())) << row.panel;
         press("panel" + std::to_string(row.panel) + "_mc.close" + std::to_string(row.panel) + "_mc");
         ASSERT_FALSE(lv->panelvar1) << row.panel;
     }

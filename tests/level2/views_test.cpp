@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ViewChecks.h"
 #include "engine/Clips.h"
 #include "level2/Level2Fixture.h"
 
@@ -198,20 +199,6 @@ bool mustShow(const std::string& n) {
     return numbered("s") || numbered("cu");  // a lock's switch or dial, a compartment
 }
 
-void offStage(rt::Container& c, const std::string& path, std::vector<std::string>& out) {
-    for (const auto& k : c.children()) {
-        if (!k->visible) continue;
-        if (k->name == "storagedevice" || k->name.rfind("panel", 0) == 0) continue;
-        const std::string p = path.empty() ? k->name : path + "." + k->name;
-        if (!k->name.empty() && mustShow(k->name)) {
-            const rt::Rect b = k->stageBounds();
-            if (b.width > 0 && (b.x < -0.5 || b.y < -0.5 || b.x + b.width > 1147.5 || b.y + b.height > 569.5))
-                out.push_back(p);
-        }
-        if (auto* kc = k->asContainer()) offStage(*kc, p, out);
-    }
-}
-
 TEST_F(Level2, EveryViewShowsItsThingsWholeAboveTheBar) {
     for (bool opened : {false, true}) {
         if (opened)
@@ -222,7 +209,7 @@ TEST_F(Level2, EveryViewShowsItsThingsWholeAboveTheBar) {
             lv->gotoAndStop(f);
             rt.scheduler.advance(3000);
             std::vector<std::string> out;
-            offStage(*lv, "", out);
+            viewcheck::notWhole(*lv, mustShow, out);
             for (const std::string& o : out) ADD_FAILURE() << lv->currentFrameLabel() << ": " << o;
         }
     }
@@ -235,11 +222,7 @@ TEST_F(Level2, EveryPanelOpensWholeAboveTheBar) {
         press(lv->stobj(row.items[0]));
         rt.scheduler.advance(600);
         ASSERT_TRUE(lv->panelvar1) << row.panel;
-        const rt::Rect b = lv->panel(row.panel)->stageBounds();
-        EXPECT_GE(b.x, 0) << row.panel;
-        EXPECT_GE(b.y, 0) << row.panel;
-        EXPECT_LE(b.x + b.width, 1147) << row.panel;
-        EXPECT_LE(b.y + b.height, 569) << row.panel;
+        EXPECT_TRUE(viewcheck::withinRoom(lv->panel(row.panel)->stageBounds())) << row.panel;
         press(lv->clipAt("panel" + std::to_string(row.panel) + "_mc.close" + std::to_string(row.panel) + "_mc"));
         rt.scheduler.advance(600);
         ASSERT_FALSE(lv->panelvar1) << row.panel;
