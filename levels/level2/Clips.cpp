@@ -245,6 +245,8 @@ void Bottle::rest(int frame) {
     l->pv[restFlag(b, frame)] = true;
     if (auto* icon = l->stobj(10)) icon->visible = true;
     l->botfun();
+    // The room's copy of the table may be showing: it follows at once.
+    l->flagsChanged();
 }
 
 // ---- The exit door ----
@@ -296,7 +298,6 @@ void registerClips(rt::ClassRegistry& c) {
 }
 
 }  // namespace l2
-
 
 void level2::botfun() {
     bool right;

@@ -86,6 +86,23 @@ TEST_F(Level2, TheTablesBottlesShowTheColourEachCameToRestWith) {
     EXPECT_FALSE(lv->clipAt("bottles")->getChildByName("thing8")->visible);
 }
 
+// A fill ends while the player is back in the room: the room's copy of the
+// table shows it at once, and opens with the rack on the last right fill.
+TEST_F(Level2, TheRoomsTableFollowsAFillThatEndsWhileItShows) {
+    lv->flag("letterOpen") = true;
+    lv->flag("bottle2Blue") = lv->flag("bottle3Yellow") = true;
+    lv->gotoAndStop("zoom21");
+    colouredDropper(2);  // A: red in the first bottle
+    pourInto(13);
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), "bg1");
+    EXPECT_EQ(fills(*lv), ".by");
+    EXPECT_EQ(frameAt(*lv, "bottles"), 1);
+    rt.scheduler.advance(300);
+    EXPECT_TRUE(lv->flag("rackOpen"));
+    EXPECT_EQ(frameAt(*lv, "bottles"), 2);
+}
+
 TEST_F(Level2, TheChestsTopLockLeadsToItsViewUntilSolved) {
     lv->gotoAndStop("zoom10");
     rt::DisplayObject* lead = lv->kid("zss31");
