@@ -277,9 +277,12 @@ TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
 TEST_F(Level1, TheOverviewsSmallCopiesStartShut) {
     lv->gotoAndStop("zoom5");
     lv->backfun();
-    for (const auto& k : lv->children())
-        if (auto* far = dynamic_cast<engine::FlagFrames*>(k.get()); far && !far->mouseEnabled)
+    for (const auto& k : lv->children()) {
+        auto* far = dynamic_cast<engine::FlagFrames*>(k.get());
+        if (far && !far->mouseEnabled) {
             EXPECT_EQ(far->currentFrame(), 1) << far->symbol()->name;
+        }
+    }
 }
 
 }  // namespace
