@@ -1,7 +1,9 @@
 #pragma once
-// Level 1's clips with behaviour: panel contents, boxes and drawers, the seat,
-// the cat, the scales, the pencil slots, the door and the exit.
+// Level 1's clips with behaviour of their own: panel contents, the clip box and
+// the r drawer, the chest, the cat, the scales, the pencil slots, the door and
+// the exit.
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 #include "runtime/Library.h"
@@ -44,38 +46,21 @@ public:
 };
 
 // ---- Containers ----
-class PouchBox : public rt::Clip {
-public:
-    PouchBox();
-};
 class ClipBox : public rt::Clip {
 public:
     ClipBox();
 };
-class Item6Spot : public rt::Clip {
+// A shut drawer's front: a press shows its lock's view. Props: view.
+class LockZone : public rt::Clip {
 public:
-    Item6Spot();
+    LockZone();
+    void go();
 };
-// A drawer behind a lock: props zone (its tap zone), view (the lock's view),
-// flag (the t flag that opens it).
-class Drawer : public rt::Clip {
-public:
-    Drawer();
-};
-class RDrawer : public rt::Clip {  // its lid shuts again once emptied
+class RDrawer : public rt::Clip, public engine::FollowsFlags {  // its lid shuts again once emptied
 public:
     RDrawer();
+    void followFlags() override;
 };
-class PencilDrawer : public rt::Clip {
-public:
-    PencilDrawer();
-};
-// A drawer drawn on another view: it only shows open or shut.
-class FarDrawer : public rt::Clip {
-public:
-    FarDrawer();
-};
-
 // ---- Targets ----
 class Seat : public engine::Animated {
 public:

@@ -2,7 +2,6 @@
 
 #include "engine/ShellPort.h"
 #include "levels/level1/Clips.h"
-#include "levels/level1/TileLocks.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 
@@ -24,61 +23,98 @@ level1::level1()
     cfg.countedItem = 4;
     cfg.countedPieces = 2;
     cfg.countText = "";  // the count shows in the hover label only
-    cfg.mainViews = {"bg"};
     cfg.panelForm = Config::PanelForm::Instant;
     cfg.panelOpenX = 989, cfg.panelOpenY = 41.05;
     cfg.panelParkX = 1008.6, cfg.panelParkY = 982.3;
     cfg.compactOnOpen = false;
     cfg.exitDelays = {500, 500};
+    // The overview starts play in its own frame script, every showing.
+    cfg.start.delayMs = 0;
     keepSelection = true;
 
-    bg1array = {"", "zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8"};
-    hotspotTables["zoom7"] = {"", "door1", "zoom5", "door2"};  // array2
     stateFamily("t", t);
     stateFamily("h", h);
     stateFamily("c", g);  // the clips' pieces c1, c2
-    addPanels();
+    addHooks();
+    addPanelHooks();
 
     // Frame 1 has no view: the level plays on from it to "bg".
     play();
-    view("bg", [this] { bg(); });
-    closeViewAt("zoom2", "bg", [this] {
-        for (int n : {1, 2, 8}) wirePickup(kid("thing" + std::to_string(n)));
+}
+
+void level1::addHooks() {
+    hook("armR", [this](const Use&) { rLock.arm(*this, *this); });
+    hook("armG", [this](const Use&) { gLock.arm(*this, *this); });
+    hook("armQ", [this](const Use&) { qLock.arm(*this, *this); });
+    hook("armF", [this](const Use&) { fLock.arm(*this, *this); });
+    // The fourth pencil: the roll is spent and the drawer opens 700 ms later.
+    hook("pencilPlaced", [this](const Use&) {
+        for (const char* f : {"redPencilIn", "yellowPencilIn", "bluePencilIn", "greenPencilIn"})
+            if (!flag(f)) return;
+        later(700, [](Room& r) { static_cast<level1&>(r).pencilfun(); });
+        useUp(17);
     });
-    closeViewAt("zoom1", "bg");
-    closeViewAt("zoom4", "bg");
-    closeViewAt("zoom3", "bg");
-    closeViewAt("zoom6", "bg", [this] { wirePickup(kid("thing5")); });
-    closeViewAt("zoom5", "bg");
-    closeViewAt("door1", "zoom7");
-    closeViewAt("door2", "zoom7");
-    closeViewAt("zoom7", "bg");
-    closeViewAt("dzoom2", "zoom3", [this] { armLock(rLock); });
-    closeViewAt("dzoom1", "zoom3", [this] { armLock(gLock); });
-    closeViewAt("dzoom4", "zoom2", [this] { armLock(qLock); });
-    closeViewAt("dzoom3", "zoom3");
-    closeViewAt("dzoom5", "zoom1", [this] { armLock(fLock); });
-    closeViewAt("zoom8", "bg");
+    // Four dabs of the brush; it comes back to the bar between them.
+    hook("dab", [this](const Use&) {
+        if (engine::Icon* brush = stobj(18)) brush->visible = false;
+        if (++bcout == 4) {
+            flag("paletteDone") = true;
+            useUp(18);
+        }
+        if (rt::Clip* p = clipAt("panel4_mc.palet")) p->gotoAndStop(p->currentFrame() + 1);
+    });
+    // The fourth weight: the door opens, shown 300 ms later.
+    hook("weightPlaced", [this](const Use&) {
+        for (const char* f : {"cubeWeighed", "ballWeighed", "coneWeighed", "bellWeighed"})
+            if (!flag(f)) return;
+        later(300, [](Room& r) { static_cast<level1&>(r).godoor(); });
+    });
 }
 
-void level1::bg() {
-    stop();
-    currentbg("bg");
-    if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
-    if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
-    if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
-    startGame();
-    wireHotspots(bg1array);
-    // The overview's drawings of the table's and the shelf's things.
-    for (int n : {1, 2, 5, 8})
-        if (th[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
+// A panel's close: its icon takes the frame its content rests on; an emptied
+// bottle, pouch, tin or pen case is spent.
+void level1::addPanelHooks() {
+    struct Row {
+        const char* hook;
+        int item, panel;
+        const char* content;
+        std::vector<std::pair<int, int>> frames;  // content frame -> icon frame
+        std::vector<int> emptiedBy;               // spent once these are taken
+    };
+    const Row rows[] = {
+        {"glassClosed", 1, 1, "glass", {{3, 3}}, {7}},
+        {"paperClosed", 8, 2, "paper", {{2, 2}, {5, 5}}, {}},
+        {"pouchClosed", 3, 3, "puch", {{2, 2}}, {9, 10, 11, 12}},
+        {"paletteClosed", 2, 4, "palet", {{13, 2}}, {}},
+        {"tinClosed", 5, 5, "paint", {{3, 3}}, {13}},
+        {"penCaseClosed", 16, 6, "pen", {{2, 2}}, {17}},
+        {"rollClosed", 17, 7, "roll", {{2, 2}}, {}},
+    };
+    for (const Row& row : rows) {
+        auto spent = [taken = row.emptiedBy](Room& r) {
+            if (taken.empty()) return false;
+            for (int n : taken)
+                if (!r.th[static_cast<std::size_t>(n)]) return false;
+            return true;
+        };
+        const std::string path = "panel" + std::to_string(row.panel) + "_mc." + row.content;
+        hook(row.hook, [this, path, frames = row.frames, spent, item = row.item](const Use&) {
+            engine::Icon* icon = stobj(item);
+            if (rt::Clip* c = clipAt(path); c && icon)
+                for (auto [from, to] : frames)
+                    if (c->currentFrame() == from) icon->gotoAndStop(to);
+            if (spent(*this) && holdsSlot(item)) spendOnClose(item);
+        });
+        // A spent item's icon does not come back.
+        for (PanelRow& r : panelTable)
+            if (r.panel == row.panel) r.keep = [spent](Room& room) { return !spent(room); };
+    }
 }
-
-void level1::armLock(engine::TileLock& lock) { lock.arm(*this, *this); }
 
 void level1::startGame() {
+    if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
     // Once per level object; later showings of "bg" leave the blocker and the
-    // shell's cover as they are.
+    // shell's cover as they are, and the arrows as the bar's rules left them.
     if (gamestart) return;
     if (auto* o = engine::shell().ophide()) o->visible = false;
     dummy = nullptr;
@@ -100,6 +136,13 @@ void level1::startGame() {
         icon->on(rt::EventType::Press, this, &Room::selectfun);
         icon->on(rt::EventType::Over, this, &level1::zoomin);
     }
+    // Each panel's own button closes it at the press.
+    for (const PanelRow& r : panelTable)
+        if (rt::Clip* p = panel(r.panel))
+            if (auto c = p->getChildByName("close" + std::to_string(r.panel) + "_mc")) {
+                c->buttonMode = true;
+                c->on(rt::EventType::Press, this, &Room::closePanel);
+            }
 }
 
 // The clips' count shows over their icon, in digits and a word that reads the
@@ -118,11 +161,6 @@ void level1::zoomin(rt::Event& e) {
 void level1::zoomout(rt::Event& e) {
     show("name_mc", false);
     e.currentTarget->off(rt::EventType::Out, this, &level1::zoomout);
-}
-
-bool level1::panelOpen() const {
-    auto* p = kid("panel_stop_mc");
-    return p && p->visible;
 }
 
 void level1::useUp(int item) {
@@ -153,7 +191,7 @@ void level1::compactAll() {
 }
 
 void level1::pencilfun() {
-    t[5] = true;
+    flag("pencilDrawerOpen") = true;
     goView("zoom3");
     interAdFun();
 }

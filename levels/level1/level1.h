@@ -6,7 +6,9 @@
 #include "runtime/Library.h"
 
 // Level 1: the first room. Sixteen views of one attic workroom, four tile
-// locks behind drawers, pencils, scales and the door.
+// locks behind drawers, pencils, scales and the door. Its flags, views, panels
+// and use rules are content/room.json; this class holds the flag arrays, the
+// locks and the hooks the table names.
 class level1 : public engine::Room {
 public:
     level1();
@@ -20,7 +22,6 @@ public:
     // The tile locks, on the level's own lock views.
     engine::TileLock rLock, gLock, qLock, fLock;
 
-    void hitfun2(rt::Event& e) { hitfun(e); }
     void zoomin(rt::Event& e);
     void zoomout(rt::Event& e);
     void startGame() override;
@@ -36,20 +37,21 @@ public:
     void pencilfun();
     void godoor();
     void tweeningFunc1() { tweeningFunc(); }
-    bool panelOpen() const;
 
     bool readState(const std::string& name, std::string& value) const override;
 
-protected:
-    void useRules(int item, int target) override;
-
 private:
-    void bg();
-    void armLock(engine::TileLock& lock);
-    void addPanels();
+    void addHooks();
+    void addPanelHooks();
 };
 
 namespace l1 {
 // The running level 1, or nullptr.
 level1* lv();
+
+// Level 1's four tile locks: their tiles, answers, gates and results.
+engine::TileLockSetup rLockSetup();
+engine::TileLockSetup gLockSetup();
+engine::TileLockSetup qLockSetup();
+engine::TileLockSetup fLockSetup();
 }  // namespace l1

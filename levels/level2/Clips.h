@@ -1,6 +1,6 @@
 #pragma once
-// Level 2's clips with behaviour: panel contents, containers and targets, the
-// bottle rack, the door, and the four locks.
+// Level 2's clips with behaviour of their own: panel contents, the bottle
+// rack, the door, and the four locks.
 #include "engine/Animated.h"
 #include "engine/DialLock.h"
 #include "runtime/Clip.h"
@@ -71,18 +71,6 @@ public:
     void unfold();
 };
 
-// ---- Containers and targets ----
-
-
-
-
-
-
-class Item13 : public rt::Clip {
-public:
-    Item13();
-};
-
 // ---- Bottles ----
 class Bott : public rt::Clip {
 public:
@@ -104,7 +92,6 @@ public:
     Fdoor();
     void openWide();
 };
-
 
 // ---- Locks ----
 class so1 : public engine::DialLock {

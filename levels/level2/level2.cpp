@@ -2,6 +2,7 @@
 
 #include "engine/ShellPort.h"
 #include "levels/level2/Clips.h"
+#include "runtime/TextField.h"
 
 namespace l2 {
 level2* lv() { return engine::runningLevelAs<level2>(); }
@@ -12,116 +13,83 @@ level2::level2() {
     cfg.icons = 20;
     cfg.countedItem = 20;
     cfg.countedPieces = 4;
-    bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom9", "zoom10",
-                "zoom12", "zoom14", "zoom15", "zoom16", "zoom17", "zoom21", "zoom50"};
-    subviews = {{"zss1", "zoom6"}, {"zss2", "zoom7"}, {"zss3", "zoom8"}, {"zss4", "zoom13"}, {"zss41", "zoom51"}};
     stateFamily("use", use);
     stateFamily("open", open);
     stateFamily("lll", lll);
     stateFamily("pv", pv);
-    // Ten close-up panels; the book closes on its turned page once the page is in,
-    // and the boxes 6-8 leave the bar, once, when their piece is taken.
-    for (auto [item, k] : {std::pair{1, 1}, {3, 3}, {4, 4}, {5, 5}, {9, 9}, {12, 10}})
-        panelTable.push_back({.items = {item}, .panel = k});
-    panelTable.push_back({.items = {2}, .panel = 2, .onClose = [](engine::Room& r, engine::Icon&) {
-                              auto& l = static_cast<level2&>(r);
-                              if (l.use[5])
-                                  if (auto* book = l.clipAt("panel2_mc.book")) book->gotoAndStop(4);
-                          }});
-    for (int k = 6; k <= 8; ++k)
-        panelTable.push_back({.items = {k},
-                              .panel = k,
-                              .keep = [k](engine::Room& r) { return !r.th[static_cast<std::size_t>(k + 11)]; },
-                              .dropped = &fr[static_cast<std::size_t>(k - 5)]});
-
-    view("bg1", [this] { bg1(); });
-    // Each close view with its back target and what it wires of its own.
-    closeViewAt("zoom1", "bg1", [this] { piece(20); });
-    closeViewAt("zoom2", "bg1", [this] { piece(21); });
-    closeViewAt("zoom3", "bg1", [this] { piece(22); });
-    closeViewAt("zoom4", "bg1", [this] { piece(23); });
-    closeViewAt("zoom5", "bg1", [this] { zoom5(); });
-    closeViewAt("zoom6", "zoom5");
-    closeViewAt("zoom7", "zoom5");
-    closeViewAt("zoom8", "zoom9");
-    closeViewAt("zoom9", "bg1", [this] { zoom9(); });
-    closeViewAt("zoom10", "bg1", [this] { zoom10(); });
-    closeViewAt("zoom12", "bg1", [this] { zoom12(); });
-    closeViewAt("zoom13", "zoom12");
-    closeViewAt("zoom14", "bg1", [this] { zoom14(); });
-    for (const char* v : {"zoom15", "zoom16", "zoom17", "zoom21", "zoom50"}) closeViewAt(v, "bg1");
-    closeViewAt("zoom51", "zoom50");
+    addHooks();
 }
 
-void level2::bg1() {
-    mainView("bg1");
-    // The overview's small copies follow the flags.
-    if (th[13]) show("thing13", false);
-    auto open2 = [this](const char* path, bool when) {
-        if (rt::Clip* c = clipAt(path); c && when) c->gotoAndStop(2);
-    };
-    open2("frame", open[4]);
-    open2("cup1.cu2", open[6]);
-    open2("cup1.cu3", open[7]);
-    static constexpr int pieces[] = {21, 22, 20, 23};
-    for (int n : pieces)
-        if (g[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
-    static constexpr int things[] = {9, 10, 1, 3, 4, 5, 14};
-    for (int n : things)
-        if (th[static_cast<std::size_t>(n)]) show("thing" + std::to_string(n), false);
-    open2("cup.cu1", open[1]);
-    open2("cup1.cu1", open[3]);
-    open2("cup.cu2", open[2]);
+void level2::addHooks() {
+    // The four gems of item 20 lie on their views as pieces of it.
+    hook("gems", [this](const Use&) {
+        for (int n = 20; n <= 23; ++n)
+            if (auto* piece = kid("thing" + std::to_string(n))) wirePiece(piece);
+    });
+    hook("bookClosed", [this](const Use&) {
+        if (flag("pageInBook"))
+            if (auto* book = clipAt("panel2_mc.book")) book->gotoAndStop(4);
+    });
+    hook("advert", [this](const Use&) { interAdFun(); });
+    // One gem a pass of the orb: its target waits for the pass's four taps.
+    hook("gemIntoOrb", [this](const Use&) {
+        if (!gvarr) return;
+        if (auto* t = clipAt("panel1_mc.hitstobj4")) t->visible = false;
+        --gcout;
+        if (auto* icon = stobj(20))
+            if (auto* txt = dynamic_cast<rt::TextField*>(icon->getChildByName("txt2").get()))
+                txt->text = std::to_string(gcout);
+        if (auto* orb = clipAt("panel1_mc.shar")) orb->gotoAndStop(orb->currentFrame() + 1);
+        if (gcout == 0) removeItem(20);
+    });
+    hook("pictureIn", [this](const Use&) {
+        if (auto* box = clipAt("panel9_mc.paintt1")) box->gotoAndStop(box->currentFrame() + 1);
+    });
+    // The opener leaves the bar after its third tin.
+    hook("tinOpened", [this](const Use&) {
+        if (auto* icon = stobj(16)) icon->visible = false;
+        if (flag("paintAReady") && flag("paintBReady") && flag("paintCReady")) removeItem(16);
+    });
+    hook("dip", [this](const Use& u) {
+        rt::Clip* d = dropper();
+        if (!d || d->currentFrame() != 1) return;
+        if (auto* paint = clipAt("panel" + std::to_string(u.target - 7) + "_mc.paintt")) paint->gotoAndStop(6);
+        if (auto* icon = stobj(10)) icon->visible = false;
+    });
+    // Each bottle takes the colours A, B, C to its own frames.
+    hook("pour", [this](const Use& u) {
+        rt::Clip* d = dropper();
+        if (!d || d->currentFrame() < 2) return;
+        if (u.target == 13) pour(1, 12, 8, 4);
+        else if (u.target == 14) pour(2, 8, 12, 4);
+        else pour(3, 12, 4, 8);
+    });
 }
 
-void level2::piece(int n) { wirePiece(kid("thing" + std::to_string(n))); }
-
-void level2::zoom5() {
-    if (open[1]) {
-        show("zss1", false);
-        if (auto* c = clipAt("cup.cu1")) c->gotoAndStop(2);
-    }
-    if (open[2]) {
-        show("zss2", false);
-        if (auto* c = clipAt("cup.cu2")) c->gotoAndStop(2);
-    }
-    for (int n : {10, 9, 1, 3, 4, 5}) wirePickup(kid("thing" + std::to_string(n)));
+rt::Clip* level2::dropper() const {
+    engine::Icon* icon = stobj(10);
+    return icon ? dynamic_cast<rt::Clip*>(icon->getChildByName("obj10").get()) : nullptr;
 }
 
-void level2::zoom9() {
-    if (open[3]) {
-        show("zss3", false);
-        if (auto* c = clipAt("cup1.cu1")) c->gotoAndStop(2);
-    }
+// Coloured item 10 into a bottle: the fill starts on the bottle's frame for
+// that colour, and the dropper comes back clean.
+void level2::pour(int bottle, int a, int b, int c) {
+    for (int i = 1; i <= 6; ++i) pv[static_cast<std::size_t>((bottle - 1) * 6 + i)] = false;
+    rt::Clip* d = dropper();
+    const int starts[] = {a, b, c};
+    if (rt::Clip* bot = clipAt("bott.bot" + std::to_string(bottle))) bot->gotoAndStop(starts[d->currentFrame() - 2]);
+    d->gotoAndStop(1);
+    if (auto* icon = stobj(10)) icon->visible = false;
 }
 
-void level2::zoom10() {
-    const std::pair<const char*, bool> cus[] = {{"cup1.cu1", open[3]}, {"cup1.cu2", open[6]}, {"cup1.cu3", open[7]}};
-    for (const auto& [path, when] : cus)
-        if (rt::Clip* c = clipAt(path); c && when) c->gotoAndStop(2);
-}
-
-void level2::zoom12() {
-    if (open[4]) {
-        show("zss4", false);
-        if (auto* c = clipAt("frame")) c->gotoAndStop(2);
-    }
-}
-
-void level2::zoom14() { wirePickup(kid("thing14")); }
-
+// Back from the painting once it has swung: the letter behind it, once.
 void level2::backAward() {
-    if (use[2] && !th[12]) {
+    if (flag("paintingFreed") && !th[12]) {
         th[12] = true;
         addstorage(stobj(12), 12);
         move_inv();
     }
 }
-
-void level2::freefun1() { freeOnce(10, open[2], {9}); }
-void level2::freefun2() { freeOnce(11, open[3], {1}); }
-void level2::freefun3() { freeOnce(14, open[4], {2}); }
-void level2::freefun5() { freeOnce(8, open[11], {10, 3, 4, 5, 12}); }
 
 void level2::registerClasses(rt::ClassRegistry& classes) {
     classes.add<level2>("level2");

@@ -1,11 +1,12 @@
 #pragma once
 #include <array>
-#include <filesystem>
 
 #include "engine/Room.h"
 #include "runtime/Library.h"
 
-// Level 2: twenty views of one study, four dial locks, a bottle rack and the door.
+// Level 2: twenty views of one study, four dial locks, a bottle rack and the
+// door. Its flags, views, panels, removals and use rules are content/room.json;
+// this class holds the flag arrays and the hooks the table names.
 class level2 : public engine::Room {
 public:
     level2();
@@ -18,26 +19,17 @@ public:
     std::array<bool, 3> lll{};
     std::array<bool, 19> pv{};
 
-    void freefun1();
-    void freefun2();
-    void freefun3();
-    void freefun5();
     void botfun();
     void tweeningFunc2() { tweeningFunc(); }
 
 protected:
     void backAward() override;
-    void useRules(int item, int target) override;
 
 private:
-    void bg1();
-    void piece(int n);
-    void zoom5();
-    void zoom9();
-    void zoom10();
-    void zoom12();
-    void zoom14();
-    void pour(int target, int bottle, int a, int b, int c);
+    void addHooks();
+    // The dropper's colour: 1 clean, 2 A, 3 B, 4 C (its icon's inner clip).
+    rt::Clip* dropper() const;
+    void pour(int bottle, int a, int b, int c);
 };
 
 namespace l2 {

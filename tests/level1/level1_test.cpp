@@ -1,5 +1,10 @@
 // Level 1's bar, panels and exit where timers and panels meet.
 #include "level1/Level1Fixture.h"
+#include <algorithm>
+#include <map>
+
+#include "ViewChecks.h"
+#include "engine/Clips.h"
 #include "levels/level1/Clips.h"
 
 namespace {
@@ -236,20 +241,48 @@ TEST_F(Level1, AShutDoorOffersNothing) {
 
 namespace {
 
-TEST_F(Level1, TheOverviewsDrawersFollowTheirLocksAndTakeNoPresses) {
-    lv->t[4] = lv->t[7] = true;
+// The overview's small copies of the drawers, the window boxes and the chest
+// show what their close views show, and take no presses.
+TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
+    for (const char* f : {"rDrawerOpen", "fDrawerOpen", "pouchBoxOpen", "clipBoxOpen", "clipsOnChest", "chestOpen",
+                          "clip1Taken"})
+        lv->flag(f) = true;
     lv->gotoAndStop("zoom5");
     lv->backfun();
     ASSERT_EQ(lv->currentLabel(), "bg");
-    int open = 0, shut = 0;
+    std::map<std::string, std::vector<int>> frames;
     for (const auto& k : lv->children()) {
-        auto* far = dynamic_cast<l1::FarDrawer*>(k.get());
-        if (!far) continue;
-        (far->currentFrame() == 2 ? open : shut)++;
-        EXPECT_FALSE(far->hasListener(rt::EventType::Press));
+        auto* far = dynamic_cast<engine::FlagFrames*>(k.get());
+        if (!far || far->symbol()->name.rfind("Pick", 0) == 0) continue;
+        frames[far->symbol()->name].push_back(far->currentFrame());
+        EXPECT_FALSE(far->mouseEnabled) << far->symbol()->name;
     }
-    EXPECT_EQ(open, 2);
-    EXPECT_EQ(shut, 3);
+    std::vector<int> drawers = frames["FarDrawer"];
+    std::sort(drawers.begin(), drawers.end());
+    EXPECT_EQ(drawers, (std::vector<int>{1, 1, 1, 2, 2}));
+    EXPECT_EQ(frames["PouchBoxFar"], std::vector<int>{2});
+    EXPECT_EQ(frames["ClipBoxFar"], std::vector<int>{2});
+    EXPECT_EQ(frames["SeatFar"], std::vector<int>{4});
+    // The open clip box shows the clip still in it, not the one taken.
+    rt::Clip* clips = nullptr;
+    for (const auto& k : lv->children())
+        if (auto* c = k->asClip(); c && c->symbol() && c->symbol()->name == "ClipBoxFar") clips = c;
+    ASSERT_NE(clips, nullptr);
+    std::vector<int> pieces;
+    for (const auto& k : clips->children())
+        if (auto* c = dynamic_cast<engine::FlagFrames*>(k.get())) pieces.push_back(c->visible ? 1 : 2);
+    EXPECT_EQ(pieces, (std::vector<int>{2, 1}));
+}
+
+TEST_F(Level1, TheOverviewsSmallCopiesStartShut) {
+    lv->gotoAndStop("zoom5");
+    lv->backfun();
+    for (const auto& k : lv->children()) {
+        auto* far = dynamic_cast<engine::FlagFrames*>(k.get());
+        if (far && !far->mouseEnabled) {
+            EXPECT_EQ(far->currentFrame(), 1) << far->symbol()->name;
+        }
+    }
 }
 
 }  // namespace
@@ -354,5 +387,173 @@ TEST_P(UseRules, TakeEffectOnlyWhereTheyBelong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, UseRules, ::testing::ValuesIn(kUses), caseName<UseCase>);
+
+}  // namespace
+
+namespace {
+
+// A player who taps back once too often taps the overview where the button
+// was: nothing there may lead anywhere or be taken.
+TEST_F(Level1, TheBackButtonsPlaceOnTheOverviewHoldsNothing) {
+    ASSERT_EQ(lv->currentLabel(), "bg");
+    rt::DisplayObject* back = lv->kid("back_btn");
+    ASSERT_FALSE(back->visible);
+    const rt::Rect b = back->stageBounds();
+    ASSERT_GT(b.width, 0);
+    for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 4; ++j) {
+            const double x = b.x + b.width * i / 6, y = b.y + b.height * j / 4;
+            rt.stage->pointerDown(x, y);
+            rt.stage->pointerUp(x, y);
+            rt.scheduler.advance(20);
+            ASSERT_EQ(lv->currentLabel(), "bg") << x << "," << y;
+        }
+    EXPECT_TRUE(bar().empty());
+}
+
+// The pouch is not the clue: its pencils lie in another order than the
+// holder's slots take them (the roll gives that order).
+TEST_F(Level1, ThePouchsPencilsLieInAnotherOrderThanTheSlots) {
+    give(3);
+    press(lv->stobj(3));
+    press("panel3_mc.puch.puhit3");
+    std::vector<std::pair<double, int>> lying;
+    for (int n = 9; n <= 12; ++n) {
+        rt::DisplayObject* p = find("panel3_mc.puch.thing" + std::to_string(n));
+        ASSERT_NE(p, nullptr);
+        lying.emplace_back(p->stageBounds().x, n);
+    }
+    std::sort(lying.begin(), lying.end());
+    std::vector<int> pouch;
+    for (auto [x, n] : lying) pouch.push_back(n);
+    // Slots 1 to 4 take items 10, 12, 9, 11.
+    EXPECT_NE(pouch, (std::vector<int>{10, 12, 9, 11}));
+}
+
+}  // namespace
+
+namespace {
+
+// A lock solved, and the player back on its drawer's view before the result:
+// the drawer opens there at once, offering its things.
+struct LandsCase {
+    const char* name;
+    const char* gate;
+    std::vector<int> items;  // in the bar (the ones a result spends)
+    const char* lockView;
+    std::string presses;
+    const char* landing;
+    const char* drawer;
+    const char* thing;
+};
+
+void PrintTo(const LandsCase& c, std::ostream* os) { *os << c.name; }
+
+const LandsCase kLands[] = {
+    {"r lock", "chestOpen", {}, "dzoom2", "r1r1r2r1r3r2", "zoom3", "rdrawer", "thing15"},
+    {"g lock", "paletteDone", {2}, "dzoom1", "g1g2g2g2g4g4", "zoom3", "gdrawer", "thing16"},
+    {"q lock", "paperRubbed", {8}, "dzoom4", "q1q1q3q3q3q4", "zoom2", "qdrawer", "thing18"},
+    {"f lock", "catFed", {}, "dzoom5", "f1f1f3", "zoom1", "fdrawer", "thing22"},
+};
+
+struct LockLandsOnItsDrawer : Level1, ::testing::WithParamInterface<LandsCase> {};
+
+TEST_P(LockLandsOnItsDrawer, TheDrawerOpensAtOnce) {
+    const LandsCase& c = GetParam();
+    lv->flag(c.gate) = true;
+    for (int n : c.items) give(n);
+    lv->gotoAndStop(c.landing);
+    lv->gotoAndStop(c.lockView);
+    for (std::size_t i = 0; i < c.presses.size(); i += 2) press(c.presses.substr(i, 2));
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), c.landing);
+    EXPECT_EQ(lv->clipAt(c.drawer)->currentFrame(), 1);
+    rt.scheduler.advance(500);
+    ASSERT_EQ(lv->currentLabel(), c.landing);
+    EXPECT_EQ(lv->clipAt(c.drawer)->currentFrame(), 2);
+    // What it holds can be taken there and then.
+    press(std::string(c.drawer) + "." + c.thing);
+    EXPECT_TRUE(lv->th[static_cast<std::size_t>(engine::numberAfter(c.thing, 5))]);
+    for (int n : c.items) EXPECT_FALSE(lv->holdsSlot(n)) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, LockLandsOnItsDrawer, ::testing::ValuesIn(kLands), caseName<LandsCase>);
+
+// The fourth pencil placed and the player straight back on the desk: the
+// pencil drawer opens there within its 700 ms, from whatever view.
+TEST_F(Level1, ThePencilDrawerOpensOnTheDeskAtOnce) {
+    lv->flag("rollOpen") = true;
+    for (int n : {9, 10, 11, 12, 17}) give(n);
+    lv->gotoAndStop("zoom3");
+    lv->gotoAndStop("dzoom3");
+    const std::pair<int, int> uses[] = {{10, 1}, {12, 2}, {9, 3}, {11, 4}};
+    for (auto [item, slot] : uses) {
+        press(lv->stobj(item));
+        press("pencil" + std::to_string(slot) + ".pehit" + std::to_string(slot));
+    }
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), "zoom3");
+    rt.scheduler.advance(700);
+    EXPECT_EQ(lv->currentLabel(), "zoom3");
+    EXPECT_EQ(lv->clipAt("pdrawer")->currentFrame(), 2);
+}
+
+// The weights, each lit on the scales the moment it is put there, and on the
+// exit clip's copy of them by the door.
+TEST_F(Level1, AWeightShowsOnTheScalesAtOnceAndByTheDoor) {
+    give(21);
+    lv->gotoAndStop("zoom7");
+    lv->gotoAndStop("door1");
+    EXPECT_EQ(find("scales.scale1")->alpha, 0.3);
+    press(lv->stobj(21));
+    press("scales.scale1");
+    EXPECT_TRUE(lv->flag("cubeWeighed"));
+    EXPECT_EQ(find("scales.scale1")->alpha, 1);
+    EXPECT_EQ(find("scales.scale2")->alpha, 0.3);
+    lv->backfun();
+    EXPECT_EQ(find("exitdoor.scale1")->alpha, 1);
+    EXPECT_EQ(find("exitdoor.scale2")->alpha, 0.3);
+}
+
+}  // namespace
+
+namespace {
+
+// What a player must see whole on a view: its pick-ups, targets, hotspots,
+// lock tiles and pencil slots, inside the stage and above the bar's strip.
+bool mustShow(const std::string& n) {
+    for (const char* p : {"thing", "hit", "pehit", "pencil", "scale", "draw", "hand", "clip"})
+        if (n.rfind(p, 0) == 0) return true;
+    return n.size() == 2 && std::string("rgqf").find(n[0]) != std::string::npos && std::isdigit(n[1]);
+}
+
+TEST_F(Level1, EveryViewShowsItsThingsWholeAboveTheBar) {
+    for (bool opened : {false, true}) {
+        if (opened)
+            for (const char* f : {"pouchBoxOpen", "clipBoxOpen", "gDrawerOpen", "rDrawerOpen", "qDrawerOpen",
+                                  "fDrawerOpen", "clipsOnChest", "chestOpen", "catFed", "rollOpen"})
+                lv->flag(f) = true;
+        for (int f = 2; f <= lv->totalFrames(); ++f) {
+            lv->gotoAndStop(f);
+            rt.scheduler.advance(20);
+            std::vector<std::string> out;
+            viewcheck::notWhole(*lv, mustShow, out);
+            for (const std::string& o : out) ADD_FAILURE() << lv->currentFrameLabel() << ": " << o;
+        }
+    }
+}
+
+// Each of the seven panels, open, lies whole on the stage above the bar.
+TEST_F(Level1, EveryPanelOpensWholeAboveTheBar) {
+    for (int item : {1, 8, 3, 2, 5, 16, 17}) give(item);
+    for (const engine::Room::PanelRow& row : lv->panelTable) {
+        press(lv->stobj(row.items[0]));
+        rt::Clip* p = lv->panel(row.panel);
+        ASSERT_TRUE(lv->panelvar1) << row.panel;
+        EXPECT_TRUE(viewcheck::withinRoom(p->stageBounds())) << row.panel;
+        press("panel" + std::to_string(row.panel) + "_mc.close" + std::to_string(row.panel) + "_mc");
+        ASSERT_FALSE(lv->panelvar1) << row.panel;
+    }
+}
 
 }  // namespace

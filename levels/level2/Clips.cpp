@@ -1,6 +1,10 @@
-// What the ten close-up panels of level 2 hold.
-#include "engine/Room.h"
+// Level 2's clips with behaviour of their own: the ten close-up panels'
+// contents, the bottle rack and the door out. Compartments and every small
+// copy that only follow their flags are the engine's FlagFrames, by props in
+// the content.
 #include "levels/level2/Clips.h"
+
+#include "engine/Room.h"
 #include "levels/level2/level2.h"
 #include "runtime/Runtime.h"
 
@@ -58,7 +62,7 @@ void Shar::shown(int f) {
         if (auto* t = l->clipAt("panel1_mc.hitstobj4")) t->visible = true;
     } else if (f == 21) {
         l->show("stop_mc", false);
-        l->lll[2] = true;
+        l->flag("orbDone") = true;
     }
 }
 
@@ -101,7 +105,7 @@ void Paintt::shown(int f) {
     if (f == 5) {
         mirror(k, 5);
         if (auto* icon = l->stobj(16))
-            icon->visible = !(l->use[7] && l->use[8] && l->use[9]) && l->holdsSlot(16);
+            icon->visible = !(l->flag("paintAReady") && l->flag("paintBReady") && l->flag("paintCReady")) && l->holdsSlot(16);
         l->wireTarget(getChildByName("hitstobj" + std::to_string(k + 7)).get());
     } else if (f == 9) {
         mirror(k, 9);
@@ -139,7 +143,7 @@ void Paintt1::rest(int f) {
     level2* l = lv();
     if (!l) return;
     l->show("stop_mc", false);
-    if (f == 13) l->lll[1] = true;
+    if (f == 13) l->flag("picturesIn") = true;
 }
 
 // A piece used on the box has been taken and has left the bar.
@@ -188,8 +192,133 @@ Letter::Letter() {
 }
 
 void Letter::unfold() {
-    if (level2* l = lv()) l->open[13] = true;
+    if (level2* l = lv()) l->flag("letterOpen") = true;
     gotoAndStop(2);
 }
 
+// ---- The bottle rack: coloured drops from item 10 fill three bottles ----
+
+namespace {
+// The rest flag of bottle b (1..3) resting on frame 5, 9 or 13.
+std::size_t restFlag(int bottle, int frame) {
+    return static_cast<std::size_t>((bottle - 1) * 6 + (frame == 5 ? 2 : frame == 9 ? 4 : 6));
+}
+}  // namespace
+
+Bott::Bott() {
+    addFrameScript(1, [this] {
+        stop();
+        level2* l = lv();
+        if (!l) return;
+        for (int m = 13; m <= 15; ++m) l->wireTarget(getChildByName("hitstobj" + std::to_string(m)).get());
+        for (int b = 1; b <= 3; ++b) {
+            if (currentFrame() != 1) break;  // the check opened the rack meanwhile
+            auto* bot = dynamic_cast<rt::Clip*>(getChildByName("bot" + std::to_string(b)).get());
+            if (!bot) continue;
+            for (int f : {5, 9, 13})
+                if (l->pv[restFlag(b, f)]) bot->gotoAndStop(f);
+        }
+        if (l->flag("rackOpen")) gotoAndStop(2);
+    });
+    addFrameScript(2, [this] {
+        stop();
+        if (level2* l = lv()) l->wirePickup(getChildByName("thing8").get());
+    });
+}
+
+Bottle::Bottle() {
+    addFrameScript(1, [this] { stop(); });
+    for (int f : {4, 8, 12}) addFrameScript(f, [this] { rt::setTimeout(300, this, &Bottle::settle); });
+    for (int f : {5, 9, 13}) addFrameScript(f, [this, f] { rest(f); });
+}
+
+void Bottle::settle() { gotoAndStop(currentFrame() + 1); }
+
+// The end of a fill reaches the level through the shell, so a fill whose view
+// was left still hands item 10 back.
+void Bottle::rest(int frame) {
+    stop();
+    level2* l = lv();
+    if (!l) return;
+    int b = engine::numberAfter(name, 3);
+    if (b < 1 || b > 3) return;
+    l->pv[restFlag(b, frame)] = true;
+    if (auto* icon = l->stobj(10)) icon->visible = true;
+    l->botfun();
+    // The room's copy of the table may be showing: it follows at once.
+    l->flagsChanged();
+}
+
+// ---- The exit door ----
+
+Fdoor::Fdoor() {
+    addFrameScript(1, [this] {
+        stop();
+        level2* l = lv();
+        if (!l) return;
+        l->wireTarget(getChildByName("hitstobj3").get());
+        if (l->flag("doorKeyIn")) gotoAndStop(8);
+    });
+    addFrameScript(3, [this] {
+        if (auto* z = getChildByName("zs777").get()) {
+            z->buttonMode = true;
+            z->on(rt::EventType::Tap, this, &Fdoor::step);
+        }
+    });
+    addFrameScript(8, [this] {
+        stop();
+        if (level2* l = lv()) l->show("back_btn", true);
+        if (auto* z = getChildByName("zs888").get()) {
+            z->buttonMode = true;
+            z->on(rt::EventType::Tap, this, &Fdoor::openWide);
+        }
+    });
+    addFrameScript(9, [] {
+        if (level2* l = lv()) l->exitShown();
+    });
+}
+
+void Fdoor::openWide() { gotoAndStop(9); }
+
+void registerClips(rt::ClassRegistry& c) {
+    c.add<TargetPanel>("TargetPanel");
+    c.add<Shar>("Shar");
+    c.add<Book>("Book");
+    c.add<Paintt>("Paintt");
+    c.add<Paintt1>("Paintt1");
+    c.add<PanelBox>("PanelBox");
+    c.add<Letter>("Letter");
+    c.add<Bott>("Bott");
+    c.add<Bottle>("Bottle");
+    c.add<Fdoor>("Fdoor");
+    c.add<so1>("so1");
+    c.add<so2>("so2");
+    c.add<so3>("so3");
+    c.add<so4>("so4");
+}
+
 }  // namespace l2
+
+void level2::botfun() {
+    bool right;
+    if (auto* rack = clipAt("bott")) {
+        auto at = [rack](int b, int f) {
+            auto* bot = dynamic_cast<rt::Clip*>(rack->getChildByName("bot" + std::to_string(b)).get());
+            return bot && bot->currentFrame() == f;
+        };
+        right = at(1, 13) && at(2, 5) && at(3, 5);
+    } else {
+        // The rack's view was left during the fill: its flags tell the same.
+        right = flag("bottle1Red") && flag("bottle2Blue") && flag("bottle3Yellow");
+    }
+    if (!right || flag("bottlesChecked") || !flag("letterOpen")) return;
+    if (auto* rack = clipAt("bott")) rack->gotoAndStop(2);
+    if (auto* icon = stobj(10)) {
+        icon->x = 286;
+        icon->y = 170;
+    }
+    flag("bottlesChecked") = true;
+    flag("rackOpen") = true;
+    runRemovals();
+    interAdFun();
+}
