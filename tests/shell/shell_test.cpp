@@ -4,6 +4,7 @@
 #include "shell/PreloaderClass.h"
 #include "shell/QuitDialog.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/LevelSelect.h"
 
 using Shell = ShellFixture;
 
@@ -52,7 +53,8 @@ TEST_F(Host, NamesTheLevelBeforeItsFirstFrame) {
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->numChildren(), 0);
     toHome();
-    play("press play_btn\npress coml.comlevel.levl3\nwait 9\n");
+    play("press play_btn\n");
+    play(levelselect::pageTo(rt, 3) + "press coml.comlevel.levl3\nwait 9\n");
     EXPECT_EQ(main->bgClip, empty);
     play("wait 1\n");
     auto level = std::dynamic_pointer_cast<NotingLevel>(main->bgClip);
@@ -81,7 +83,8 @@ TEST_F(Shell, StartClockOffThePlayScreenStartsNothing) {
 TEST_F(Shell, StartClockReplacesTheRunningInterval) {
     start();
     toHome();
-    play("press play_btn\npress coml.comlevel.levl5\nwait 10\n");
+    play("press play_btn\n");
+    play(levelselect::pageTo(rt, 5) + "press coml.comlevel.levl5\nwait 10\n");
     main->startClock(5);
     const int first = main->tId[5];
     main->startClock(5);
@@ -121,7 +124,7 @@ TEST_F(Shell, QuitStopsTheSoundThenEnds) {
 TEST_F(Shell, BackKeyIsConsumedOnEveryScreen) {
     start();
     for (const char* step : {"", "frames 100\nwait 1000\nframes 1\n", "press play_btn\n",
-                             "press coml.comlevel.levl1\nwait 10\n"}) {
+                             "press nextlevel\nwait 1100\npress nextlevel\nwait 1100\npress coml.comlevel.levl1\nwait 10\n"}) {
         play(step);
         EXPECT_TRUE(rt.stage->backKey()) << main->currentLabel();
         play("press gamesClose_mc.no_btn\nwait 720\n");
