@@ -31,9 +31,12 @@ public:
     void gotoScreen(const std::string& label) override {
         if (auto* m = shell::Mainclass::instance()) m->gotoAndStop(label);
     }
+    // A level runs from its build until the main timeline leaves "addlevel":
+    // bgClip still names it after that, until the next level is built.
     rt::Clip* runningLevel() override {
         auto* m = shell::Mainclass::instance();
-        return m ? m->bgClip.get() : nullptr;
+        if (!m || m->currentLabel() != "addlevel" || !m->bgClip->onStage()) return nullptr;
+        return m->bgClip.get();
     }
 };
 

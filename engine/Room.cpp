@@ -93,7 +93,7 @@ void Room::block(Block why, bool on) {
 void Room::later(double ms, std::function<void(Room&)> fn) {
     auto self = std::static_pointer_cast<Room>(shared_from_this());
     rt::setTimeout(ms, [self, fn = std::move(fn)] {
-        if (runningRoom() == self.get()) fn(*self);
+        if (self->running()) fn(*self);
     });
 }
 
