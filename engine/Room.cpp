@@ -120,6 +120,19 @@ bool* Room::flagNamed(const std::string& name) {
     return nullptr;
 }
 
+std::string Room::setFlags() const {
+    std::string out;
+    auto add = [&out](const std::string& family, const bool* data, std::size_t size) {
+        for (std::size_t n = 0; n < size; ++n)
+            if (data[n]) out += family + std::to_string(n) + " ";
+    };
+    add("th", th.data(), th.size());
+    add("fr", fr.data(), fr.size());
+    add("g", g.data(), g.size());
+    for (const auto& [family, flags] : families_) add(family, flags.first, flags.second);
+    return out;
+}
+
 bool Room::readState(const std::string& name, std::string& value) const {
     auto flag = [&](bool b) { value = b ? "true" : "false"; };
     auto number = [&](int n) { value = std::to_string(n); };

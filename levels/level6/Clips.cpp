@@ -182,9 +182,8 @@ l6Pot::l6Pot() {
         stepAfter(300);
     });
     addFrameScript(3, [this] {
-        rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
-            if (level6* l = lv()) l->gap[at(20 + self->k())] = true;
-            self->gotoAndStop(4);
+        stepAfter(300, [this] {
+            if (level6* l = lv()) l->gap[at(20 + k())] = true;
         });
     });
     addFrameScript(4, [this, blocker] {
@@ -200,9 +199,8 @@ l6Pot::l6Pot() {
         stepAfter(300);
     });
     addFrameScript(6, [this] {
-        rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
-            if (level6* l = lv()) l->gap[at(24 + self->k())] = true;
-            self->gotoAndStop(7);
+        stepAfter(300, [this] {
+            if (level6* l = lv()) l->gap[at(24 + k())] = true;
         });
     });
     addFrameScript(7, [this, blocker] {
