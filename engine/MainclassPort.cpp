@@ -33,6 +33,9 @@ public:
     }
     // A level runs from its build until the main timeline leaves "addlevel":
     // bgClip still names it after that, until the next level is built.
+    void showPlaying(rt::DisplayObject& show, bool on) override {
+        if (auto* m = shell::Mainclass::instance()) m->showPlaying(show.shared_from_this(), on);
+    }
     rt::Clip* runningLevel() override {
         auto* m = shell::Mainclass::instance();
         if (!m || m->currentLabel() != "addlevel" || !m->bgClip->onStage()) return nullptr;

@@ -22,6 +22,9 @@ public:
     // The level being played: from its build until the main timeline leaves
     // the play screen; nullptr otherwise.
     virtual rt::Clip* runningLevel() = 0;
+    // A show the player must watch untouched starts (on) or ends: the idle
+    // advert's count stands while it plays.
+    virtual void showPlaying(rt::DisplayObject&, bool) {}
 };
 
 ShellPort& shell();

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "levels/level1/level1.h"
 #include "shell/Mainclass.h"
 #include "tests/LevelSelect.h"
+#include "tests/game/Walkthrough.h"
 
 namespace {
 
@@ -73,13 +73,6 @@ const Effect kEffects[] = {
     {7, "press bgClip.panel26.hitstobj15", 4, 300},        // the gems' box full
 };
 
-std::vector<std::string> walkthrough(int level) {
-    std::ifstream in(TARROWEN_SOURCE_DIR "/tests/scripts/level" + std::to_string(level) + "_walkthrough.script");
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 enum class Then { Stay, LevelSelect, Menu };
 
 struct Left : GameDriver {
@@ -97,14 +90,10 @@ struct Left : GameDriver {
     // The walkthrough up to and with the effect's line.
     void provoke(const Effect& e) {
         if (e.level == 7) main->selectCnt = 7;
-        std::string lines;
-        int seen = 0;
-        for (const std::string& l : walkthrough(e.level)) {
-            lines += l + "\n";
-            if (l == e.trigger && ++seen == e.occurrence) return run(lines);
-        }
-        FAIL() << "level " << e.level << "'s walkthrough has no line \"" << e.trigger << "\" " << e.occurrence
-               << " times";
+        auto lines = walkthroughUpTo(e.level, e.trigger, e.occurrence);
+        ASSERT_TRUE(lines) << "level " << e.level << "'s walkthrough has no line \"" << e.trigger << "\" "
+                           << e.occurrence << " times";
+        run(*lines);
     }
     void leave(Then how) {
         if (how == Then::LevelSelect) main->optionsLevSel();

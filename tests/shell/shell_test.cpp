@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Runtime.h"
+#include "runtime/Shape.h"
 #include "shell/PreloaderClass.h"
 #include "shell/QuitDialog.h"
 #include "tests/shell/ShellFixture.h"
@@ -67,6 +68,51 @@ TEST_F(Host, NamesTheLevelBeforeItsFirstFrame) {
     EXPECT_FALSE(level->onStage());
     EXPECT_EQ(main->bgClip, level);
     EXPECT_EQ(main->lev, 3);
+}
+
+// The idle advert's untouched count stands while a show said to play is
+// watched: on the stage, shown, and a third of the stage wide or more.
+TEST_F(Shell, TheIdleCountStandsOnlyWhileAShowIsWatched) {
+    start();
+    toHome();
+    play("press play_btn\n");
+    struct Case {
+        const char* what;
+        std::function<void(std::shared_ptr<rt::Clip>&, rt::Clip& holder)> then;
+        bool counts;
+    } cases[] = {
+        {"watched", [](auto&, auto&) {}, false},
+        {"said to end", [this](auto& show, auto&) { main->showPlaying(show, false); }, true},
+        {"hidden", [](auto& show, auto&) { show->visible = false; }, true},
+        {"inside something hidden", [](auto&, auto& holder) { holder.visible = false; }, true},
+        {"seen small", [](auto& show, auto&) { show->scaleX = show->scaleY = 0.5; }, true},
+        {"off the stage", [](auto&, auto& holder) { holder.removeChild(holder.getChildAt(0).get()); }, true},
+        {"gone", [](auto& show, auto& holder) {
+             holder.removeChild(show.get());
+             show.reset();
+         }, true},
+    };
+    for (const Case& c : cases) {
+        auto holder = std::make_shared<rt::Clip>();
+        auto show = std::make_shared<rt::Clip>();
+        auto picture = std::make_shared<rt::Shape>();
+        rt::ShapePrimitive p;
+        p.w = 600;
+        p.h = 400;
+        p.fill = rt::Paint{0x336699, 1};
+        picture->addPrimitive(p);
+        show->addChild(picture);
+        holder->addChild(show);
+        main->addChild(holder);
+        main->showPlaying(show, true);
+        c.then(show, *holder);
+        const int before = main->adCnt;
+        play("wait 5000\n");
+        EXPECT_EQ(main->adCnt - before, c.counts ? 5 : 0) << c.what;
+        if (show) main->showPlaying(show, false);
+        main->removeChild(holder.get());
+        main->adCnt = 0;
+    }
 }
 
 TEST_F(Shell, StartClockOffThePlayScreenStartsNothing) {
