@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     {
         // The services outlive the runtime: the game's objects may still call
         // them while the runtime takes the stage down.
-        app::Overlays overlays;
+        app::Overlays overlays(opt.windowed);
         rt::FileStores stores(opt.saveDir);
         app::DesktopMusic music(app::musicLoopFile());
         app::DesktopBrowser browser;
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
             // or not, and whether or not a change came as an event.
             window->pixelSize(w, h);
             if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
-            canvas.setStageHeight(overlays.gameHeight());
+            canvas.setStageHeight(overlays.gameHeight(), overlays.screenHeight());
             if (canvas.update(layers)) {
                 window->upload(canvas);
                 present = true;
