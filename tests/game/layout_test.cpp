@@ -1,5 +1,7 @@
 // Every level as a player sees it: each view (and, in the zoom levels, the room
-// and each hotspot's zoom) of a fresh level, opened from the level select.
+// and each hotspot's zoom) of a fresh level, opened from the level select, and
+// each state its walkthrough presses in (opened boxes, open panels, puzzles
+// brought out).
 // (a) Each lock's parts, each clue text, each pick-up (thing<N>) and each use
 //     target (hitstobj<N>) that a view shows lies inside the stage and above the
 //     bar strip, by its bounds on the stage after every transform. At a zoom the
@@ -229,6 +231,32 @@ void expectOnly(const std::vector<Fault>& found, const std::vector<Known>& table
 
 }  // namespace
 
+// The level's walkthrough from its start, up to its first line that does not
+// run; before each press in the level, `look(room, state, zoom, stage)` with
+// the view's label, or in a zoom level the zoom of the hotspot last pressed
+// ("room" when none is).
+void playWalkthrough(int level,
+                     const std::function<void(engine::Room&, const std::string&, bool, const rt::Stage&)>& look) {
+    GameDriver w;
+    auto* main = shell::Mainclass::instance();
+    if (level == 7) main->selectCnt = 7;
+    std::ifstream in(TARROWEN_SOURCE_DIR "/tests/scripts/level" + std::to_string(level) + "_walkthrough.script");
+    std::string line, zoomState;
+    static const std::regex hit("press bgClip\\.(hit[0-9]+)"), press("(press|tap|drag) bgClip\\..*");
+    std::smatch m;
+    while (std::getline(in, line)) {
+        auto* room = dynamic_cast<engine::Room*>(main->bgClip.get());
+        if (main->currentLabel() == "addlevel" && room && std::regex_match(line, press)) {
+            const bool zoomLevel = dynamic_cast<engine::ZoomRoom*>(room) != nullptr;
+            look(*room, zoomLevel ? (zoomState.empty() ? "room" : zoomState) : room->currentLabel(),
+                 zoomLevel && !zoomState.empty(), *w.rt.stage);
+        }
+        if (w.script(line) != 0) break;
+        if (std::regex_match(line, m, hit)) zoomState = m[1].str() + "'s zoom";
+        if (line == "press bgClip.vback_btn") zoomState.clear();
+    }
+}
+
 // The faults a state shows: in a frame view, whatever lies outside the play
 // area; at a zoom, what it centres on the screen but cuts.
 void check(int level, const std::string& state, bool zoom, const std::vector<Thing>& things,
@@ -272,26 +300,11 @@ TEST(Layout, WhatAViewShowsLiesInsideTheStageAboveTheBar) {
         // The states the walkthrough plays through, each once it has settled
         // (after a wait of half a second or more), up to its first line that
         // does not run.
-        GameDriver w;
-        auto* main = shell::Mainclass::instance();
-        if (n == 7) main->selectCnt = 7;
-        std::ifstream in(TARROWEN_SOURCE_DIR "/tests/scripts/level" + std::to_string(n) + "_walkthrough.script");
-        std::string line, zoomState;
-        static const std::regex hit("press bgClip\\.(hit[0-9]+)"), press("(press|tap|drag) bgClip\\..*");
-        std::smatch m;
-        while (std::getline(in, line)) {
-            auto* room = dynamic_cast<engine::Room*>(main->bgClip.get());
-            // What the player sees as they press.
-            if (main->currentLabel() == "addlevel" && room && std::regex_match(line, press)) {
-                std::vector<Thing> things;
-                collect(*room, *room, "", levelTiles(*room), things);
-                if (!dynamic_cast<engine::ZoomRoom*>(room)) check(n, room->currentLabel(), false, things, found);
-                else if (!zoomState.empty()) check(n, zoomState, true, things, found);
-            }
-            if (w.script(line) != 0) break;
-            if (std::regex_match(line, m, hit)) zoomState = m[1].str() + "'s zoom";
-            if (line == "press bgClip.vback_btn") zoomState.clear();
-        }
+        playWalkthrough(n, [&](engine::Room& room, const std::string& state, bool zoom, const rt::Stage&) {
+            std::vector<Thing> things;
+            collect(room, room, "", levelTiles(room), things);
+            if (zoom || !dynamic_cast<engine::ZoomRoom*>(&room)) check(n, state, zoom, things, found);
+        });
     }
     expectOnly(found, kOutOfView, "kOutOfView");
 }
@@ -457,26 +470,10 @@ TEST(Layout, EveryTwoFacesOfATileDifferWhenDrawn) {
         t.visit([&](const std::string& state, bool zoom) {
             if (zoom || state != "room") faces.look(n, state, zoom, *t.room, *t.rt.stage);
         });
-        GameDriver w;
-        auto* main = shell::Mainclass::instance();
-        if (n == 7) main->selectCnt = 7;
-        std::ifstream in(TARROWEN_SOURCE_DIR "/tests/scripts/level" + std::to_string(n) + "_walkthrough.script");
-        std::string line, zoomState;
-        static const std::regex hit("press bgClip\\.(hit[0-9]+)"), press("(press|tap|drag) bgClip\\..*");
-        std::smatch m;
-        while (std::getline(in, line)) {
-            auto* room = dynamic_cast<engine::Room*>(main->bgClip.get());
-            // What the player sees as they press.
-            if (main->currentLabel() == "addlevel" && room && std::regex_match(line, press)) {
-                // In a zoom level's room view only an open panel is looked at closely.
-                const bool zoomLevel = dynamic_cast<engine::ZoomRoom*>(room) != nullptr;
-                faces.look(n, zoomLevel ? (zoomState.empty() ? "room" : zoomState) : room->currentLabel(),
-                           zoomLevel && !zoomState.empty(), *room, *w.rt.stage, zoomLevel && zoomState.empty());
-            }
-            if (w.script(line) != 0) break;
-            if (std::regex_match(line, m, hit)) zoomState = m[1].str() + "'s zoom";
-            if (line == "press bgClip.vback_btn") zoomState.clear();
-        }
+        playWalkthrough(n, [&](engine::Room& room, const std::string& state, bool zoom, const rt::Stage& stage) {
+            // In a zoom level's room view only an open panel is looked at closely.
+            faces.look(n, state, zoom, room, stage, !zoom && dynamic_cast<engine::ZoomRoom*>(&room));
+        });
     }
     EXPECT_FALSE(faces.seen.empty());
     expectOnly(faces.found, kFacesAlike, "kFacesAlike");
