@@ -44,13 +44,13 @@ bool watched(const rt::DisplayObject& show) {
 }
 }  // namespace
 
-bool Mainclass::showOnStage() {
+bool Mainclass::showWatched() {
     std::erase_if(shows_, [](const auto& s) { return s.expired(); });
     return std::any_of(shows_.begin(), shows_.end(), [](const auto& s) { return watched(*s.lock()); });
 }
 
 void Mainclass::adCallFun() {
-    if (adDisplay || adTimer || showOnStage()) return;
+    if (adDisplay || adTimer || showWatched()) return;
     ++adCnt;
     if (adCnt % 10 == 0) rt::services().advertB->showInterstitial();
 }

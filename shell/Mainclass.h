@@ -148,7 +148,7 @@ private:
 
     rt::Store* store_ = nullptr;
     std::vector<std::weak_ptr<rt::DisplayObject>> shows_;  // shows said to be playing
-    bool showOnStage();
+    bool showWatched();
     bool optionsOpen_ = false;              // the options panel is over the level
     bool clockRanWhenOptionsOpened_ = false;  // closing it starts the clock
 };

@@ -46,8 +46,6 @@ public:
     double gameHeight() const;
     // Stage units of height of the whole screen the overlays cover.
     double screenHeight() const { return H_; }
-    // The screen's size for a window that shows the stage 1:1 with the strip below.
-    static constexpr double kWindowHeight = rt::Stage::kHeight + 50;
 
     bool modal() const { return !panels_.empty(); }
     bool showing(int id) const;
@@ -65,7 +63,9 @@ public:
     // Stage rectangle of a panel's button (tests press it like a player).
     rt::Rect buttonRect(int id, std::size_t index) const;
 
-    static constexpr double kBannerHeight = kWindowHeight - rt::Stage::kHeight;
+    static constexpr double kBannerHeight = 50;
+    // The height of a window that shows the stage 1:1 with the strip below it.
+    static constexpr double kWindowHeight = rt::Stage::kHeight + kBannerHeight;
 
 private:
     struct Target {
