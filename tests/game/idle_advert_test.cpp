@@ -42,7 +42,9 @@ TEST(IdleAdvert, NoneOverAShowThePlayerWatches) {
         ASSERT_TRUE(lines);
         ASSERT_EQ(g.script(*lines), 0) << g.err.str();
         // An interstitial the walkthrough left up, closed: the game is active.
-        if (g.fakes.advertA.showing()) ASSERT_EQ(g.script("advert hide"), 0) << g.err.str();
+        if (g.fakes.advertA.showing()) {
+            ASSERT_EQ(g.script("advert hide"), 0) << g.err.str();
+        }
         auto* main = shell::Mainclass::instance();
         const int before = main->adCnt;
         g.fakes.log.take();
