@@ -82,7 +82,7 @@ TEST_F(DriverTest, PressGoesThroughHitTestingSoAHiddenButtonIsMissed) {
 }
 
 // No player can press what lies wholly off the screen: every command that
-// presses or points by path refuses it, naming the path and the point. Part on
+// presses or points by path refuses it, naming the path and the point. Partly on
 // the stage, it is pressed in the middle of the part that shows.
 TEST_F(DriverTest, WhatLiesWhollyOffTheStageCannotBePressedByPath) {
     auto go = driver.resolve("go_btn");
