@@ -6,9 +6,9 @@
 
 namespace app {
 
-rt::Point toStage(double wx, double wy, int windowW, int windowH) {
+rt::Point toStage(double wx, double wy, int windowW, int windowH, double screenHeight) {
     if (windowW <= 0 || windowH <= 0) return rt::Point{wx, wy};
-    return rt::Point{wx * rt::Stage::kWidth / windowW, wy * rt::Stage::kHeight / windowH};
+    return rt::Point{wx * rt::Stage::kWidth / windowW, wy * screenHeight / windowH};
 }
 
 // The stage is drawn fitted into the height the overlays leave it.
@@ -42,34 +42,35 @@ void Input::move(rt::Point p) {
 void Input::setActive(bool on) { overlays_.screen().setAway(!on); }
 
 Input::Result Input::handle(const SDL_Event& e, int w, int h) {
+    const double sh = overlays_.screenHeight();
     switch (e.type) {
         case SDL_QUIT: return Result::Quit;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                down(toStage(e.button.x, e.button.y, w, h));
+                down(toStage(e.button.x, e.button.y, w, h, sh));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                up(toStage(e.button.x, e.button.y, w, h));
+                up(toStage(e.button.x, e.button.y, w, h, sh));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) move(toStage(e.motion.x, e.motion.y, w, h));
+            if (e.motion.which != SDL_TOUCH_MOUSEID) move(toStage(e.motion.x, e.motion.y, w, h, sh));
             break;
         // Touch positions are fractions of the window, so they map by the stage's size.
         case SDL_FINGERDOWN:
             if (!fingerDown_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                down(toStage(e.tfinger.x, e.tfinger.y, 1, 1));
+                down(toStage(e.tfinger.x, e.tfinger.y, 1, 1, sh));
             }
             break;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) move(toStage(e.tfinger.x, e.tfinger.y, 1, 1));
+            if (fingerDown_ && e.tfinger.fingerId == finger_) move(toStage(e.tfinger.x, e.tfinger.y, 1, 1, sh));
             break;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                up(toStage(e.tfinger.x, e.tfinger.y, 1, 1));
+                up(toStage(e.tfinger.x, e.tfinger.y, 1, 1, sh));
             }
             break;
         case SDL_KEYDOWN:

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "runtime/Geometry.h"
+#include "runtime/Stage.h"
 
 namespace rt {
 class Stage;
@@ -11,9 +12,9 @@ namespace app {
 
 class Overlays;
 
-// Window coordinates to stage units through the exact fit: each axis is
-// stretched on its own so the stage fills the window.
-rt::Point toStage(double wx, double wy, int windowW, int windowH);
+// Window coordinates to screen units (the stage's width, `screenHeight` high)
+// through the exact fit: each axis is stretched on its own to fill the window.
+rt::Point toStage(double wx, double wy, int windowW, int windowH, double screenHeight = rt::Stage::kHeight);
 
 // Turns SDL events into the game's input: the pointer (mouse, or the first
 // finger on a touch screen), the back key, activation and the window's close.

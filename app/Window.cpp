@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/render/Canvas.h"
+#include "app/services/Overlays.h"
 #include "runtime/Stage.h"
 
 namespace app {
@@ -16,8 +17,9 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Windowed: the stage at its own size with the banner's strip below it.
     SDL_Rect box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(rt::Stage::kWidth),
-                 static_cast<int>(rt::Stage::kHeight)};
+                 static_cast<int>(Overlays::kWindowHeight)};
     // Full screen is asked of the window manager, and where none answers the
     // window keeps the size it was created with while SDL reports the screen's.
     // Created borderless over the whole screen, it covers it either way.

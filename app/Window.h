@@ -12,7 +12,8 @@ class Canvas;
 // the whole window.
 class Window {
 public:
-    // Full screen, or (windowed) a resizable window of the stage's size.
+    // Full screen, or (windowed) a resizable window of the stage's size with the
+    // banner's strip below it.
     // nullptr with `error` set when no window can be opened.
     static std::unique_ptr<Window> open(bool windowed, std::string& error);
     ~Window();

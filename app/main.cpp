@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     {
         // The services outlive the runtime: the game's objects may still call
         // them while the runtime takes the stage down.
-        app::Overlays overlays;
+        app::Overlays overlays(opt.windowed);
         rt::FileStores stores(opt.saveDir);
         if (stores.shared())
             std::cerr << "tarrowen: another copy of the game is using the save folder " << opt.saveDir
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
             // or not, and whether or not a change came as an event.
             window->pixelSize(w, h);
             if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
-            canvas.setStageHeight(overlays.gameHeight());
+            canvas.setStageHeight(overlays.gameHeight(), overlays.screenHeight());
             if (canvas.update(layers)) {
                 window->upload(canvas);
                 present = true;

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <memory>
+
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 
@@ -9,8 +12,16 @@ namespace engine {
 class Animated : public rt::Clip {
 public:
     void step() { gotoAndStop(currentFrame() + 1); }
-    // The next frame after `ms`; the clip is kept alive until then.
-    void stepAfter(double ms) { rt::setTimeout(ms, this, &Animated::step); }
+    // The next frame after `ms`, `first` run just before it; the clip is kept
+    // alive until then. Off the stage (its level left) it stands still.
+    void stepAfter(double ms, std::function<void()> first = {}) {
+        auto self = std::static_pointer_cast<Animated>(shared_from_this());
+        rt::setTimeout(ms, [self, first = std::move(first)] {
+            if (!self->onStage()) return;
+            if (first) first();
+            self->step();
+        });
+    }
 };
 
 }  // namespace engine

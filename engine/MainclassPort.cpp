@@ -31,9 +31,15 @@ public:
     void gotoScreen(const std::string& label) override {
         if (auto* m = shell::Mainclass::instance()) m->gotoAndStop(label);
     }
+    void showPlaying(rt::DisplayObject& show, bool on) override {
+        if (auto* m = shell::Mainclass::instance()) m->showPlaying(show.shared_from_this(), on);
+    }
+    // A level runs from its build until the main timeline leaves "addlevel":
+    // bgClip still names it after that, until the next level is built.
     rt::Clip* runningLevel() override {
         auto* m = shell::Mainclass::instance();
-        return m ? m->bgClip.get() : nullptr;
+        if (!m || m->currentLabel() != "addlevel" || !m->bgClip->onStage()) return nullptr;
+        return m->bgClip.get();
     }
 };
 

@@ -92,7 +92,7 @@ void Room::block(Block why, bool on) {
 void Room::later(double ms, std::function<void(Room&)> fn) {
     auto self = std::static_pointer_cast<Room>(shared_from_this());
     rt::setTimeout(ms, [self, fn = std::move(fn)] {
-        if (runningRoom() != self.get()) return;
+        if (!self->running()) return;
         fn(*self);
         self->flagsChanged();
     });
@@ -126,6 +126,19 @@ bool* Room::numberedFlag(const std::string& name) {
     if (family == "g") return in(g.data(), g.size());
     if (auto it = families_.find(family); it != families_.end()) return in(it->second.first, it->second.second);
     return nullptr;
+}
+
+std::string Room::setFlags() const {
+    std::string out;
+    auto add = [&out](const std::string& family, const bool* data, std::size_t size) {
+        for (std::size_t n = 0; n < size; ++n)
+            if (data[n]) out += family + std::to_string(n) + " ";
+    };
+    add("th", th.data(), th.size());
+    add("fr", fr.data(), fr.size());
+    add("g", g.data(), g.size());
+    for (const auto& [family, flags] : families_) add(family, flags.first, flags.second);
+    return out;
 }
 
 bool Room::readState(const std::string& name, std::string& value) const {

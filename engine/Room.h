@@ -268,6 +268,9 @@ public:
     // The flag a name gives ("open4", "th12"), or nullptr: content names flags
     // in the props of the engine's clip families.
     bool* flagNamed(const std::string& name);
+    // The names of every numbered flag that is set, in one line: what a check
+    // compares to see that a level stood still.
+    std::string setFlags() const;
 
 protected:
     template <std::size_t N>

@@ -19,7 +19,12 @@ public:
     virtual void scoreFunc(int level) = 0;
     virtual void incFunc() = 0;
     virtual void gotoScreen(const std::string& label) = 0;
+    // The level being played: from its build until the main timeline leaves
+    // the play screen; nullptr otherwise.
     virtual rt::Clip* runningLevel() = 0;
+    // A show the player must watch untouched starts (on) or ends: the idle
+    // advert's count stands while it plays.
+    virtual void showPlaying(rt::DisplayObject&, bool) {}
 };
 
 ShellPort& shell();

@@ -40,6 +40,7 @@ public:
     int count = 0;  // the streak counter
     bool solved() const { return protocol_.solved; }
     bool armed() const { return protocol_.armed; }
+    const TileLockSetup& setup() const { return setup_; }
 
 private:
     rt::Container* tileHolder() const;

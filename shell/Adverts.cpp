@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "runtime/Runtime.h"
 #include "shell/Mainclass.h"
 #include "tarrowen/Settings.h"
@@ -25,8 +27,30 @@ void Mainclass::mainAdCallFun() {
     s.advertB->setCaching(true);
 }
 
+void Mainclass::showPlaying(const std::shared_ptr<rt::DisplayObject>& show, bool on) {
+    std::erase_if(shows_, [&](const auto& s) { return s.expired() || s.lock() == show; });
+    if (on && show) shows_.push_back(show);
+}
+
+namespace {
+// Watched: shown, and large enough to follow. A show left behind with its level
+// is off the stage; one seen small across a room (level 6's game before its
+// zoom) is not being watched.
+bool watched(const rt::DisplayObject& show) {
+    if (!show.onStage()) return false;
+    for (const rt::DisplayObject* o = &show; o; o = o->parent())
+        if (!o->visible) return false;
+    return show.stageBounds().width >= appStage().stageWidth / 3;
+}
+}  // namespace
+
+bool Mainclass::showWatched() {
+    std::erase_if(shows_, [](const auto& s) { return s.expired(); });
+    return std::any_of(shows_.begin(), shows_.end(), [](const auto& s) { return watched(*s.lock()); });
+}
+
 void Mainclass::adCallFun() {
-    if (adDisplay || adTimer) return;
+    if (adDisplay || adTimer || showWatched()) return;
     ++adCnt;
     if (adCnt % 10 == 0) rt::services().advertB->showInterstitial();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
@@ -67,6 +68,9 @@ public:
     int adCnt = 0;           // ticks since the last press
     bool adDisplay = false;  // an interstitial of service B is up
     bool adTimer = false;    // the application is inactive
+    // A show the player must watch without touching (a memory lock's beats, a
+    // matching game): while one plays on the stage the untouched count stands.
+    void showPlaying(const std::shared_ptr<rt::DisplayObject>& show, bool on);
 
     // ---- Operations ----
     void getLanguage();
@@ -147,6 +151,8 @@ private:
     }
 
     rt::Store* store_ = nullptr;
+    std::vector<std::weak_ptr<rt::DisplayObject>> shows_;  // shows said to be playing
+    bool showWatched();
     bool optionsOpen_ = false;              // the options panel is over the level
     bool clockRanWhenOptionsOpened_ = false;  // closing it starts the clock
     bool unsavedTold_ = false;  // the player knows the last save failed

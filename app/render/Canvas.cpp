@@ -25,9 +25,10 @@ Canvas::Canvas(int width, int height) : renderer_(std::make_unique<Renderer>()),
 
 Canvas::~Canvas() = default;
 
-void Canvas::setStageHeight(double h) {
-    if (h == stageHeight_) return;
+void Canvas::setStageHeight(double h, double screen) {
+    if (h == stageHeight_ && screen == screenHeight_) return;
     stageHeight_ = h;
+    screenHeight_ = screen;
     valid_ = false;
 }
 
@@ -50,7 +51,7 @@ void Canvas::redraw(std::span<const rt::DisplayObject* const> layers) { paint(la
 void Canvas::paint(std::span<const rt::DisplayObject* const> layers, bool everything) {
     DisplayList& before = lists_[current_];
     DisplayList& now = lists_[1 - current_];
-    renderer_->plan(layers, width_, height_, stageHeight_, now);
+    renderer_->plan(layers, width_, height_, stageHeight_, now, screenHeight_);
     drawn_.clear();
     if (everything) drawn_.add(now.canvas);
     else app::damage(before, now, drawn_);

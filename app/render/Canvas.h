@@ -7,6 +7,7 @@
 
 #include "app/render/DisplayList.h"
 #include "app/render/Region.h"
+#include "runtime/Stage.h"
 
 namespace rt {
 class DisplayObject;
@@ -30,8 +31,9 @@ public:
     // A new size; the next update draws everything.
     void resize(int width, int height);
     // Stage units of height the stage is fitted into (less than the stage's own
-    // while a banner takes the bottom strip); a change draws everything.
-    void setStageHeight(double h);
+    // while a banner takes the bottom strip) out of the screen's (more than the
+    // stage's when the strip lies below it); a change draws everything.
+    void setStageHeight(double h, double screen = rt::Stage::kHeight);
     // Draws what changed of the layers (stage first), stretched over the whole
     // buffer; true when it drew anything.
     bool update(std::span<const rt::DisplayObject* const> layers);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
     double stageHeight_;
+    double screenHeight_ = rt::Stage::kHeight;
     DisplayList lists_[2];
     int current_ = 0;
     bool valid_ = false;

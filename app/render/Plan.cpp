@@ -82,12 +82,12 @@ void Renderer::dropLayer(History& h) {
 }
 
 void Renderer::plan(std::span<const rt::DisplayObject* const> layers, int w, int h, double stageHeight,
-                    DisplayList& out) {
+                    DisplayList& out, double screenHeight) {
     ++frame_;
     out.clear();
     canvas_ = out.canvas = IRect{0, 0, w, h};
     scaleX_ = w / rt::Stage::kWidth;
-    scaleY_ = h / rt::Stage::kHeight;
+    scaleY_ = h / screenHeight;
     clips_ = &out.clips;
     items_ = &out.items;
     for (std::size_t i = 0; i < layers.size(); ++i) {

@@ -48,11 +48,12 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // The list of what the layers (the stage, then what lies above it) paint on
-    // a canvas of w x h device pixels, the stage stretched over it on each axis.
-    // The first layer (the stage) is fitted into the top `stageHeight` stage
-    // units; the others cover the whole stage. Planning a frame also notes what
-    // moves, for the next.
-    void plan(std::span<const rt::DisplayObject* const> layers, int w, int h, double stageHeight, DisplayList& out);
+    // a canvas of w x h device pixels showing a screen of the stage's width and
+    // `screenHeight` stage units, stretched over it on each axis. The first
+    // layer (the stage) is fitted into the top `stageHeight` units; the others
+    // cover the whole screen. Planning a frame also notes what moves, for the next.
+    void plan(std::span<const rt::DisplayObject* const> layers, int w, int h, double stageHeight, DisplayList& out,
+              double screenHeight = rt::Stage::kHeight);
     // Paints the region of the canvas as the list says: the background, then
     // every item that meets it.
     void paint(cairo_t* cr, const DisplayList& list, const Region& region);

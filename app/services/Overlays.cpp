@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-constexpr double W = rt::Stage::kWidth, H = rt::Stage::kHeight;
+constexpr double W = rt::Stage::kWidth;
 
 rt::ShapePrimitive rect(double x, double y, double w, double h, std::uint32_t fill, double alpha = 1,
                         double radius = 0) {
@@ -53,7 +53,19 @@ void addText(rt::Container& c, const std::string& text, double x, double y, doub
 
 }  // namespace
 
-Overlays::Overlays() : layer_(std::make_shared<rt::Container>()) { layer_->name = "overlays"; }
+Overlays::Overlays(bool stripBelowStage)
+    : stripBelow_(stripBelowStage),
+      H_(stripBelowStage ? kWindowHeight : rt::Stage::kHeight),
+      layer_(std::make_shared<rt::Container>()) {
+    layer_->name = "overlays";
+    // The strip is the window's own: dark until the banner comes.
+    if (stripBelow_) {
+        auto strip = std::make_shared<rt::Container>();
+        strip->name = "strip";
+        addShape(*strip, {rect(0, rt::Stage::kHeight, W, kBannerHeight, 0x1d2128)});
+        layer_->addChild(strip);
+    }
+}
 
 int Overlays::add(std::shared_ptr<rt::Container> view, std::vector<Target> targets,
                   std::function<void()> onDismiss) {
@@ -68,7 +80,7 @@ int Overlays::showInterstitial(const std::string& service, const std::string& ti
     if (!screen_.cover(service)) return 0;
     auto v = std::make_shared<rt::Container>();
     v->name = "interstitial";
-    const double strip = H - kBannerHeight;
+    const double H = H_, strip = H - kBannerHeight;
     addShape(*v, {rect(0, 0, W, H, 0x14181f, 0.96), rect(173, 66, 801, 479, 0xf3efe6, 1, 18),
                   rect(173, 66, 801, 56, 0xd9822b, 1, 18), rect(173, 104, 801, 18, 0xd9822b),
                   rect(0, strip, W, kBannerHeight, 0x1d2128), rect(0, strip, W, 2, 0xd9822b)});
@@ -97,7 +109,7 @@ int Overlays::showInterstitial(const std::string& service, const std::string& ti
 int Overlays::showDialog(const std::string& title, const std::string& message, std::vector<Button> buttons) {
     auto v = std::make_shared<rt::Container>();
     v->name = "dialog";
-    const double dw = 640, dh = 320, dx = (W - dw) / 2, dy = (H - dh) / 2;
+    const double H = H_, dw = 640, dh = 320, dx = (W - dw) / 2, dy = (H - dh) / 2;
     addShape(*v, {rect(0, 0, W, H, 0x000000, 0.55), rect(dx, dy, dw, dh, 0xfbf8f2, 1, 16)});
     addText(*v, title, dx + 20, dy + 24, dw - 40, 44, 30, 0x2b2f36, true);
     addText(*v, message, dx + 30, dy + 84, dw - 60, 110, 22, 0x4a505a, false, true);
@@ -114,17 +126,21 @@ int Overlays::showDialog(const std::string& title, const std::string& message, s
     return add(v, std::move(targets), nullptr);
 }
 
-double Overlays::gameHeight() const { return banner_ ? H - kBannerHeight : H; }
+double Overlays::gameHeight() const {
+    if (stripBelow_) return rt::Stage::kHeight;
+    return banner_ ? H_ - kBannerHeight : H_;
+}
 
 void Overlays::showBanner(const std::string& service) {
     if (banner_) return;
     banner_ = std::make_shared<rt::Container>();
     banner_->name = "banner";
+    const double H = H_;
     addShape(*banner_, {rect(0, H - kBannerHeight, W, kBannerHeight, 0x1d2128),
                         rect(0, H - kBannerHeight, W, 2, 0xd9822b)});
     addText(*banner_, "Advertisement \u00b7 " + service, 0, H - kBannerHeight + 10, W, 34, 20, 0xe8e2d6);
     // Under any panel, above the game.
-    layer_->addChildAt(banner_, 0);
+    layer_->addChildAt(banner_, stripBelow_ ? 1 : 0);
 }
 
 bool Overlays::showing(int id) const {
@@ -175,7 +191,7 @@ bool Overlays::pointerDown(double x, double y) {
         pressedPanel_ = panels_.back().id;
         return true;
     }
-    if (banner_ && y >= H - kBannerHeight) {
+    if (banner_ && y >= H_ - kBannerHeight) {
         downTaken_ = true;
         pressed_ = nullptr;
         return true;

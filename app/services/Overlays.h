@@ -6,6 +6,7 @@
 
 #include "runtime/Container.h"
 #include "runtime/ScreenShare.h"
+#include "runtime/Stage.h"
 
 namespace app {
 
@@ -22,7 +23,11 @@ public:
         std::function<void()> action;  // runs after the panel has closed
     };
 
-    Overlays();
+    // `stripBelowStage`: the screen is the stage with the banner's strip below
+    // it, so the stage shows at its own proportions (a window); otherwise the
+    // strip is taken from the bottom of the stage's height while the banner
+    // shows (full screen, stretched).
+    explicit Overlays(bool stripBelowStage = false);
 
     const rt::Container& layer() const { return *layer_; }
     rt::ScreenShare& screen() { return screen_; }
@@ -39,6 +44,8 @@ public:
     // Stage units of height the game is shown in: the banner's strip is its own,
     // so it never hides what the game draws at the bottom (the inventory bar).
     double gameHeight() const;
+    // Stage units of height of the whole screen the overlays cover.
+    double screenHeight() const { return H_; }
 
     bool modal() const { return !panels_.empty(); }
     bool showing(int id) const;
@@ -57,6 +64,8 @@ public:
     rt::Rect buttonRect(int id, std::size_t index) const;
 
     static constexpr double kBannerHeight = 50;
+    // The height of a window that shows the stage 1:1 with the strip below it.
+    static constexpr double kWindowHeight = rt::Stage::kHeight + kBannerHeight;
 
 private:
     struct Target {
@@ -75,6 +84,8 @@ private:
     void close(int id, const std::function<void()>& then);
     const Target* targetAt(double x, double y) const;
 
+    const bool stripBelow_;
+    const double H_;  // the screen's height
     rt::ScreenShare screen_;
     std::shared_ptr<rt::Container> layer_;
     std::shared_ptr<rt::Container> banner_;

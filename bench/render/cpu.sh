@@ -23,14 +23,17 @@ cpu() {
   a=$(ticks "$1"); sleep "$secs"; b=$(ticks "$1")
   awk -v d="$((b - a))" -v hz="$(getconf CLK_TCK)" -v s="$secs" 'BEGIN { printf "%.1f", d * 100 / (hz * s) }'
 }
-# A click at a stage point: the stage is stretched over the window, fitted above
-# the advert banner (50 stage units).
+# A click at a stage point: full screen, the stage is stretched over the screen,
+# fitted above the advert banner (50 stage units); windowed, the window is the
+# stage with the banner's strip below it.
 click() {
   local g w h
   g=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
   w=${g% *}; h=${g#* }
+  local fit=609 screen=659
+  [ "$mode" = windowed ] && fit=659 screen=709
   xdotool mousemove --window "$win" "$(awk -v x="$1" -v w="$w" 'BEGIN { printf "%d", x * w / 1147 }')" \
-    "$(awk -v y="$2" -v h="$h" 'BEGIN { printf "%d", y * 609 / 659 * h / 659 }')" click 1
+    "$(awk -v y="$2" -v h="$h" -v f="$fit" -v s="$screen" 'BEGIN { printf "%d", y * f / 659 * h / s }')" click 1
 }
 
 flag=""; [ "$mode" = windowed ] && flag="--windowed"

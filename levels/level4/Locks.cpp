@@ -99,6 +99,7 @@ void puzzled3::click_fun1() {
     if (showing_) round_.stop(show_);
     show_ = round_.every(1500, [this] { suff(); });
     showing_ = true;
+    engine::shell().showPlaying(*this, true);
     if (b) b->off(rt::EventType::Press, this, &puzzled3::click_fun1);
 }
 
@@ -120,6 +121,7 @@ void puzzled3::suff() {
 }
 
 void puzzled3::armTiles() {
+    engine::shell().showPlaying(*this, false);
     if (auto* b = getChildByName("button1").get()) b->visible = false;
     allTiles(1);
     for (int k = 1; k <= 12; ++k)

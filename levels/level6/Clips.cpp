@@ -204,9 +204,8 @@ l6Pot::l6Pot() {
         stepAfter(300);
     });
     addFrameScript(3, [this] {
-        rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
-            if (level6* l = lv()) l->flag("pot" + std::to_string(self->k()) + "Filled") = true;
-            self->gotoAndStop(4);
+        stepAfter(300, [this] {
+            if (level6* l = lv()) l->flag("pot" + std::to_string(k()) + "Filled") = true;
         });
     });
     addFrameScript(4, [this, blocker] {
@@ -222,9 +221,8 @@ l6Pot::l6Pot() {
         stepAfter(300);
     });
     addFrameScript(6, [this] {
-        rt::setTimeout(300, [self = std::static_pointer_cast<l6Pot>(shared_from_this())] {
-            if (level6* l = lv()) l->flag("pot" + std::to_string(self->k()) + "Ready") = true;
-            self->gotoAndStop(7);
+        stepAfter(300, [this] {
+            if (level6* l = lv()) l->flag("pot" + std::to_string(k()) + "Ready") = true;
         });
     });
     addFrameScript(7, [this, blocker] {

@@ -3,6 +3,7 @@
 // orange and stops.
 #include <algorithm>
 
+#include "engine/ShellPort.h"
 #include "levels/level6/Clips.h"
 #include "levels/level6/level6.h"
 #include "nature/randomNumber.h"
@@ -30,6 +31,7 @@ void art4::arm() {
         if (static_cast<std::size_t>(k) <= genarr.size()) t->gotoAndStop(genarr[static_cast<std::size_t>(k - 1)]);
     }
     armed_ = true;
+    engine::shell().showPlaying(*this, true);
 }
 
 void art4::reshuffle() {
@@ -61,6 +63,7 @@ void art4::click_fun(rt::Event& e) {
     if (cnt < 12 || !l || !l->flag("matchClueRead")) return;
     completed = true;
     round_.stopAll();
+    engine::shell().showPlaying(*this, false);
     // The cup follows the flag; item 9 is spent.
     l->flag("matchWon") = true;
     l->runRemovals();

@@ -105,6 +105,27 @@ TEST_F(InputTest, MouseInAStretchedWindowTapsAtStageCoordinates) {
     EXPECT_EQ(take(), (std::vector<std::string>{"over 150,120", "press 150,120", "tap 155,125", "out 500,600"}));
 }
 
+// The window of the stage with the banner's strip below it: the stage 1:1 at
+// its top, banner or not, and a press in the strip never reaches the game.
+TEST_F(InputTest, AWindowWithTheStripBelowShowsTheStageOneToOne) {
+    app::Overlays strip(true);
+    app::Input below{*rt.stage, strip};
+    EXPECT_EQ(strip.screenHeight(), 709);
+    for (bool banner : {false, true}) {
+        if (banner) strip.showBanner("advert");
+        EXPECT_EQ(strip.gameHeight(), 659) << banner;
+        below.handle(mouse(SDL_MOUSEMOTION, 150, 120), 1147, 709);
+        below.handle(mouse(SDL_MOUSEBUTTONDOWN, 150, 120), 1147, 709);
+        below.handle(mouse(SDL_MOUSEBUTTONUP, 150, 120), 1147, 709);
+        below.handle(mouse(SDL_MOUSEMOTION, 1000, 600), 1147, 709);
+        EXPECT_EQ(take(), (std::vector<std::string>{"over 150,120", "press 150,120", "tap 150,120", "out 1000,600"}))
+            << banner;
+        below.handle(mouse(SDL_MOUSEBUTTONDOWN, 150, 690), 1147, 709);
+        below.handle(mouse(SDL_MOUSEBUTTONUP, 150, 690), 1147, 709);
+        EXPECT_TRUE(take().empty()) << banner;
+    }
+}
+
 TEST_F(InputTest, FirstFingerIsThePointerOthersAreIgnored) {
     feed(finger(SDL_FINGERDOWN, 150.f / 1147, 120.f / 659, 7));
     feed(finger(SDL_FINGERDOWN, 0.9f, 0.9f, 8));

@@ -17,6 +17,7 @@
 #include "shell/TextTables.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
+#include "tests/LevelSelect.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ std::vector<Label> everyLabel(int language, app::Canvas& canvas) {
     for (int i = 1; i <= 10; ++i) level.push_back("coml.comlevel.levl" + std::to_string(i) + ".label.txt");
     level.push_back("more_btn.txt");
     add(level);
-    EXPECT_TRUE(g.play("press coml.comlevel.levl2\nwait 20\ntap options\nadvert hide\nwait 520\n")) << g.err.str();
+    EXPECT_TRUE(g.play(levelselect::pageTo(g.rt, 2) + "press coml.comlevel.levl2\nwait 20\ntap options\nadvert hide\nwait 520\n")) << g.err.str();
     add({"options.txt", "optionsPanel.menuBtn.txt", "optionsPanel.sound.txt", "optionsPanel.walk_mc.txt",
          "optionsPanel.levelSelectBtn.txt"});
     EXPECT_TRUE(g.play("tap optionsPanel.sound\nwait 1\n")) << g.err.str();

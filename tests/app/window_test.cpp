@@ -33,28 +33,43 @@ struct Shots : ::testing::Test {
     int run(const std::string& command) { return std::system(command.c_str()); }
     static std::string fixture() { return std::string(" --content '") + TARROWEN_APP_FIXTURES + "' --root Showcase"; }
 
-    // The showcase as drawn: many colours, the picture's red sun, a language button.
-    void expectShowcase(const fs::path& png, int w, int h) {
+    // The showcase as drawn on an image of w x h, the stage over its top `stage`
+    // rows (all of them unless given): many colours, the picture's red sun, a
+    // language button.
+    void expectShowcase(const fs::path& png, int w, int h, int stage = 0) {
         ASSERT_TRUE(fs::exists(png));
         PngImage img(png.string());
         ASSERT_TRUE(img.ok());
-        expectShowcase(img.probe(), w, h);
+        expectShowcase(img.probe(), w, h, stage);
     }
-    void expectShowcase(const PixelProbe& p, int w, int h) {
+    void expectShowcase(const PixelProbe& p, int w, int h, int stage = 0) {
         ASSERT_EQ(p.width, w);
         ASSERT_EQ(p.height, h);
+        if (stage) h = stage;
         EXPECT_GT(p.colours(400), 200);
         EXPECT_LT(PixelProbe::distance(p.at(120 * w / 1147, 460 * h / 659), 0xe0302a), 40);
         EXPECT_GT(p.ink(rt::Rect::of(380.0 * w / 1147, 30.0 * h / 659, 176.0 * w / 1147, 44.0 * h / 659), 0xffffff), 60);
     }
 };
 
-TEST_F(Shots, WindowStartsShowsTheStageAndQuits) {
-    fs::path png = dir / "out.png";
+// Windowed, the stage shows at its own size, pixel for pixel as the driver's
+// screenshot draws it, with the banner's strip below it, dark until a banner comes.
+TEST_F(Shots, WindowShowsTheStageOneToOneAboveTheStrip) {
+    fs::path png = dir / "out.png", stage = dir / "driver.png";
     int rc = run("xvfb-run -a -s '-screen 0 1280x800x24' '" TARROWEN_PROGRAM "' --windowed --save-dir '" +
                  dir.string() + "'" + fixture() + " --screenshot '" + png.string() + "' --after 500");
     ASSERT_EQ(rc, 0);
-    expectShowcase(png, 1147, 659);
+    expectShowcase(png, 1147, 709, 659);
+    ASSERT_EQ(run("echo 'screenshot " + stage.string() + "' | '" TARROWEN_SCRIPT_DRIVER "'" + fixture() + " -"), 0);
+    PngImage window(png.string()), driver(stage.string());
+    ASSERT_TRUE(window.ok() && driver.ok());
+    const PixelProbe w = window.probe(), d = driver.probe();
+    int differ = 0;
+    for (int y = 0; y < 659; ++y)
+        for (int x = 0; x < 1147; ++x) differ += PixelProbe::distance(w.at(x, y), d.at(x, y)) > 2;
+    EXPECT_EQ(differ, 0);
+    for (int y = 660; y < 709; y += 8)
+        for (int x = 0; x < 1147; x += 50) EXPECT_LT(PixelProbe::distance(w.at(x, y), 0x1d2128), 4) << x << "," << y;
 }
 
 // Each of these once ran for ever or was taken as 0: now the program stops at

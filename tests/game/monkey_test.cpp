@@ -7,6 +7,7 @@
 
 #include "levels/level6/level6.h"
 #include "tests/game/Monkey.h"
+#include "tests/LevelSelect.h"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +28,11 @@ struct SaveDir {
 void enterLevel(monkey::Monkey& m, int level) {
     std::ostringstream out, err;
     tool::Driver d(m.rt, m.fakes, out, err);
-    std::istringstream script("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl" +
-                              std::to_string(level) + "\nwait 30\n");
-    ASSERT_EQ(d.run(script, "enter"), 0) << err.str();
+    std::istringstream home("frames 100\nwait 1000\nframes 1\npress play_btn\n");
+    ASSERT_EQ(d.run(home, "enter"), 0) << err.str();
+    std::istringstream tile(levelselect::pageTo(m.rt, level) + "press coml.comlevel.levl" + std::to_string(level) +
+                            "\nwait 30\n");
+    ASSERT_EQ(d.run(tile, "enter"), 0) << err.str();
 }
 
 std::unique_ptr<monkey::Monkey> launch(unsigned seed, const SaveDir& dir, bool steered, long long run) {
@@ -165,6 +168,12 @@ TEST_P(Monkeys, RandomPlayInLevel4NeverBreaksTheGame) {
              const std::string label = m.rt.mainTimeline()->currentLabel();
              if (label == "playPage") pressAt(m, "play_btn");
              if (label == "levelpage") {
+                 // The strip pages toward level 4 before its tile can be pressed.
+                 const int page = levelselect::shownPage(m.rt);
+                 if (page != levelselect::pageOf(4)) {
+                     pressAt(m, page > levelselect::pageOf(4) ? "nextlevel" : "prevlevel");
+                     return;
+                 }
                  pressAt(m, "coml.comlevel.levl4");
                  entered += m.rt.mainTimeline()->currentLabel() == "addlevel";
              }

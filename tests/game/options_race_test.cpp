@@ -12,6 +12,7 @@
 #include "shell/Mainclass.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
+#include "tests/LevelSelect.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST_P(OptionsRace, OpenPanelMeansBlockerUpAndClockStopped) {
     const Case c = GetParam();
     Game g;
     ASSERT_NE(g.main, nullptr);
-    ASSERT_EQ(g.play("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl2\n"
+    ASSERT_EQ(g.play("frames 100\nwait 1000\nframes 1\npress play_btn\n"), "");
+    ASSERT_EQ(g.play(levelselect::pageTo(g.rt, 2) + "press coml.comlevel.levl2\n"
                      "wait " + std::to_string(c.delayMs) + "\ntap options\nwait 600\n"),
               "");
     EXPECT_TRUE(g.blockerUp());

@@ -13,6 +13,7 @@
 #include "runtime/Runtime.h"
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
+#include "tests/LevelSelect.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ TEST_P(Level5Random, RandomPlayNeverBreaksTheLevel) {
     rt.scheduler.runDue();
     std::ostringstream out, err;
     tool::Driver driver(rt, fakes, out, err);
-    std::istringstream enter("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl5\nwait 10\n");
+    std::istringstream enter("frames 100\nwait 1000\nframes 1\npress play_btn\n");
     ASSERT_EQ(driver.run(enter, "enter"), 0) << err.str();
+    std::istringstream tile(levelselect::pageTo(rt, 5) + "press coml.comlevel.levl5\nwait 10\n");
+    ASSERT_EQ(driver.run(tile, "enter"), 0) << err.str();
     ASSERT_TRUE(dynamic_cast<level5*>(driver.resolve("bgClip").get()));
 
     std::mt19937 rng(GetParam());

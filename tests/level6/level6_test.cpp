@@ -15,13 +15,15 @@
 #include "tools/script/Driver.h"
 #include "tools/script/Game.h"
 #include "GameDriver.h"
+#include "tests/LevelSelect.h"
 
 namespace {
 
 // The game on its fakes, in level 6's room; scripts drive it as a player would.
 struct Game6 : GameDriver {
     Game6() {
-        play("random seed 6\nframes 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl6\nwait 30");
+        play("random seed 6\nframes 100\nwait 1000\nframes 1\npress play_btn");
+        play(levelselect::pageTo(rt, 6) + "press coml.comlevel.levl6\nwait 30");
     }
     // Runs script lines; a line that fails fails the test with the driver's words.
     void play(const std::string& lines) { EXPECT_EQ(script(lines), 0) << err.str(); }

@@ -20,7 +20,7 @@ struct Level7Fixture : ::testing::Test, GameDriver {
     Level7Fixture() {
         // Level 7 open, as a save that reached it says.
         shell::Mainclass::instance()->selectCnt = 7;
-        run("frames 100\nwait 1000\nframes 1\npress play_btn\npress nextlevel\nwait 1000\npress coml.comlevel.levl7\nwait 30");
+        run("frames 100\nwait 1000\nframes 1\npress play_btn\npress coml.comlevel.levl7\nwait 30");
     }
     // Script lines; fails the test with the driver's message when one does not hold.
     void run(const std::string& lines) { ASSERT_EQ(script(lines, "fixture"), 0) << err.str(); }

@@ -81,6 +81,39 @@ TEST_F(DriverTest, PressGoesThroughHitTestingSoAHiddenButtonIsMissed) {
     EXPECT_EQ(run("tap go_btn\nexpect screen home\n"), 0) << err.str();
 }
 
+// No player can press what lies wholly off the screen: every command that
+// presses or points by path refuses it, naming the path and the point. Partly on
+// the stage, it is pressed in the middle of the part that shows.
+TEST_F(DriverTest, WhatLiesWhollyOffTheStageCannotBePressedByPath) {
+    auto go = driver.resolve("go_btn");
+    ASSERT_TRUE(go);
+    const rt::Rect b = go->stageBounds();
+    struct Place {
+        double x, y;
+    } offStage[] = {{1147 + 1 - (b.x - go->x), go->y}, {-b.width - 1 - (b.x - go->x), go->y},
+                    {go->x, 659 + 1 - (b.y - go->y)}, {go->x, -b.height - 1 - (b.y - go->y)}};
+    for (const Place& at : offStage) {
+        go->x = at.x;
+        go->y = at.y;
+        const rt::Rect off = go->stageBounds();
+        std::ostringstream centre;
+        centre << "(" << off.x + off.width / 2 << ", " << off.y + off.height / 2 << ")";
+        for (const char* line : {"press go_btn", "tap go_btn", "over go_btn", "drag go_btn 100 100"}) {
+            std::string cmd = line;
+            err.str("");
+            EXPECT_EQ(run(cmd + "\nexpect screen room\n"), 2) << cmd << " at " << centre.str();
+            EXPECT_EQ(err.str(), "t.script:1: " + cmd.substr(0, cmd.find(' ')) +
+                                     " go_btn: go_btn lies outside the stage: its centre is at " + centre.str() + "\n");
+        }
+        EXPECT_EQ(rt.mainTimeline()->currentLabel(), "home");
+    }
+    // A sliver on the stage is enough, and the press lands on it.
+    go->x = 1147 - 4 - (b.x - go->x);
+    go->y = 300;
+    err.str("");
+    EXPECT_EQ(run("tap go_btn\nexpect screen room\n"), 0) << err.str();
+}
+
 TEST_F(DriverTest, ServicesPrintsAndForgetsTheCalls) {
     rt.services.advertA->showInterstitial();
     rt.services.music->playLoop();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Runtime.h"
+#include "runtime/Shape.h"
 #include "shell/PreloaderClass.h"
 #include "shell/QuitDialog.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/LevelSelect.h"
 
 using Shell = ShellFixture;
 
@@ -52,7 +54,8 @@ TEST_F(Host, NamesTheLevelBeforeItsFirstFrame) {
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->numChildren(), 0);
     toHome();
-    play("press play_btn\npress coml.comlevel.levl3\nwait 9\n");
+    play("press play_btn\n");
+    play(levelselect::pageTo(rt, 3) + "press coml.comlevel.levl3\nwait 9\n");
     EXPECT_EQ(main->bgClip, empty);
     play("wait 1\n");
     auto level = std::dynamic_pointer_cast<NotingLevel>(main->bgClip);
@@ -65,6 +68,51 @@ TEST_F(Host, NamesTheLevelBeforeItsFirstFrame) {
     EXPECT_FALSE(level->onStage());
     EXPECT_EQ(main->bgClip, level);
     EXPECT_EQ(main->lev, 3);
+}
+
+// The idle advert's untouched count stands while a show said to play is
+// watched: on the stage, shown, and a third of the stage wide or more.
+TEST_F(Shell, TheIdleCountStandsOnlyWhileAShowIsWatched) {
+    start();
+    toHome();
+    play("press play_btn\n");
+    struct Case {
+        const char* what;
+        std::function<void(std::shared_ptr<rt::Clip>&, rt::Clip& holder)> then;
+        bool counts;
+    } cases[] = {
+        {"watched", [](auto&, auto&) {}, false},
+        {"said to end", [this](auto& show, auto&) { main->showPlaying(show, false); }, true},
+        {"hidden", [](auto& show, auto&) { show->visible = false; }, true},
+        {"inside something hidden", [](auto&, auto& holder) { holder.visible = false; }, true},
+        {"seen small", [](auto& show, auto&) { show->scaleX = show->scaleY = 0.5; }, true},
+        {"off the stage", [](auto&, auto& holder) { holder.removeChild(holder.getChildAt(0).get()); }, true},
+        {"gone", [](auto& show, auto& holder) {
+             holder.removeChild(show.get());
+             show.reset();
+         }, true},
+    };
+    for (const Case& c : cases) {
+        auto holder = std::make_shared<rt::Clip>();
+        auto show = std::make_shared<rt::Clip>();
+        auto picture = std::make_shared<rt::Shape>();
+        rt::ShapePrimitive p;
+        p.w = 600;
+        p.h = 400;
+        p.fill = rt::Paint{0x336699, 1};
+        picture->addPrimitive(p);
+        show->addChild(picture);
+        holder->addChild(show);
+        main->addChild(holder);
+        main->showPlaying(show, true);
+        c.then(show, *holder);
+        const int before = main->adCnt;
+        play("wait 5000\n");
+        EXPECT_EQ(main->adCnt - before, c.counts ? 5 : 0) << c.what;
+        if (show) main->showPlaying(show, false);
+        main->removeChild(holder.get());
+        main->adCnt = 0;
+    }
 }
 
 TEST_F(Shell, StartClockOffThePlayScreenStartsNothing) {
@@ -81,7 +129,8 @@ TEST_F(Shell, StartClockOffThePlayScreenStartsNothing) {
 TEST_F(Shell, StartClockReplacesTheRunningInterval) {
     start();
     toHome();
-    play("press play_btn\npress coml.comlevel.levl5\nwait 10\n");
+    play("press play_btn\n");
+    play(levelselect::pageTo(rt, 5) + "press coml.comlevel.levl5\nwait 10\n");
     main->startClock(5);
     const int first = main->tId[5];
     main->startClock(5);
@@ -121,7 +170,7 @@ TEST_F(Shell, QuitStopsTheSoundThenEnds) {
 TEST_F(Shell, BackKeyIsConsumedOnEveryScreen) {
     start();
     for (const char* step : {"", "frames 100\nwait 1000\nframes 1\n", "press play_btn\n",
-                             "press coml.comlevel.levl1\nwait 10\n"}) {
+                             "press nextlevel\nwait 1100\npress nextlevel\nwait 1100\npress coml.comlevel.levl1\nwait 10\n"}) {
         play(step);
         EXPECT_TRUE(rt.stage->backKey()) << main->currentLabel();
         play("press gamesClose_mc.no_btn\nwait 720\n");

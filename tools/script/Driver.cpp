@@ -145,26 +145,29 @@ std::shared_ptr<rt::DisplayObject> Driver::resolve(const std::string& path) cons
     return cur;
 }
 
-bool Driver::centreOf(const std::string& path, double& x, double& y, std::string& why) const {
+Driver::Result Driver::centreOf(const std::string& path, double& x, double& y, std::string& why) const {
     auto obj = resolve(path);
     if (!obj) {
         why = "no object at " + path;
-        return false;
+        return Result::Failed;
     }
     rt::Rect b = visibleStageBounds(*obj);
-    rt::Rect stage = rt::Rect::of(0, 0, rt_.stage->stageWidth, rt_.stage->stageHeight);
-    if (b.intersects(stage)) {
-        double l = std::max(b.x, 0.0), t = std::max(b.y, 0.0);
-        double r = std::min(b.right(), stage.right()), btm = std::min(b.bottom(), stage.bottom());
-        b = rt::Rect::of(l, t, r - l, btm - t);
-    }
     if (b.empty()) {
         why = path + " has nothing visible to press";
-        return false;
+        return Result::Failed;
     }
-    x = b.x + b.width / 2;
-    y = b.y + b.height / 2;
-    return true;
+    // A player can press only what lies on the screen.
+    rt::Rect stage = rt::Rect::of(0, 0, rt_.stage->stageWidth, rt_.stage->stageHeight);
+    if (!b.intersects(stage)) {
+        why = path + " lies outside the stage: its centre is at (" + fmtNumber(b.x + b.width / 2) + ", " +
+              fmtNumber(b.y + b.height / 2) + ")";
+        return Result::Error;
+    }
+    double l = std::max(b.x, 0.0), t = std::max(b.y, 0.0);
+    double r = std::min(b.right(), stage.right()), btm = std::min(b.bottom(), stage.bottom());
+    x = (l + r) / 2;
+    y = (t + btm) / 2;
+    return Result::Ok;
 }
 
 Driver::Result Driver::fail(int number, const std::string& message, Result kind) {
@@ -213,7 +216,7 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         rt_.scheduler.frames(static_cast<int>(a));
     } else if (cmd == "press" || cmd == "tap") {
         if (!need(2)) return usage(cmd + " PATH");
-        if (!centreOf(w[1], a, b, why)) return fail(n, cmd + " " + w[1] + ": " + why);
+        if (Result c = centreOf(w[1], a, b, why); c != Result::Ok) return fail(n, cmd + " " + w[1] + ": " + why, c);
         rt_.stage->pointerMove(a, b);
         rt_.stage->pointerDown(a, b);
         settle();
@@ -240,7 +243,7 @@ Driver::Result Driver::line(const std::string& raw, int n) {
     } else if (cmd == "drag") {
         double tx = 0, ty = 0;
         if (!need(4) || !parseNumber(w[2], tx) || !parseNumber(w[3], ty)) return usage("drag PATH X Y");
-        if (!centreOf(w[1], a, b, why)) return fail(n, "drag " + w[1] + ": " + why);
+        if (Result c = centreOf(w[1], a, b, why); c != Result::Ok) return fail(n, "drag " + w[1] + ": " + why, c);
         rt_.stage->pointerMove(a, b);
         rt_.stage->pointerDown(a, b);
         settle();
@@ -253,7 +256,7 @@ Driver::Result Driver::line(const std::string& raw, int n) {
         settle();
     } else if (cmd == "over") {
         if (!need(2)) return usage("over PATH");
-        if (!centreOf(w[1], a, b, why)) return fail(n, "over " + w[1] + ": " + why);
+        if (Result c = centreOf(w[1], a, b, why); c != Result::Ok) return fail(n, "over " + w[1] + ": " + why, c);
         rt_.stage->pointerMove(a, b);
         settle();
     } else if (cmd == "out") {

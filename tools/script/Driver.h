@@ -31,7 +31,9 @@ private:
     enum class Result { Ok, Failed, Error };
     Result line(const std::string& text, int number);
     Result fail(int number, const std::string& message, Result kind = Result::Failed);
-    bool centreOf(const std::string& path, double& x, double& y, std::string& why) const;
+    // The centre of what PATH shows on the stage; an object wholly off the stage
+    // is an error (a player cannot press there), a missing one a failure.
+    Result centreOf(const std::string& path, double& x, double& y, std::string& why) const;
     void settle() { rt_.scheduler.runDue(); }
 
     rt::Runtime& rt_;
