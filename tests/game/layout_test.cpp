@@ -192,21 +192,6 @@ struct Known {
 // (level, view or zoom, path from the level, what was measured), and the
 // levels' own work mends it. A row that passes fails the test: remove it. ----
 const std::vector<Known> kOutOfView = {
-    {7, "every zoom", "baseImage.flowr.hitstobj5", "target, shown whole by no zoom; hit14's zoom: x 414..734, y 314..634"},
-    {7, "every zoom", "baseImage.lady.hitstobj6", "target, shown whole by no zoom; hit6's zoom: x 364..770, y 316..596"},
-    {7, "every zoom", "baseImage.moon5", "lock, shown whole by no zoom; hit8's zoom: x 46..1102, y 78..582"},
-    {7, "every zoom", "baseImage.moon6", "lock, shown whole by no zoom; hit16's zoom: x 639..1166, y 135..335"},
-    {7, "every zoom", "baseImage.moon8", "lock, shown whole by no zoom; hit11's zoom: x 854..1307, y 270..454"},
-    {7, "hit10's zoom", "baseImage.stick.thing15", "pick-up, x 246..454, y 402..610"},
-    {7, "hit11's zoom", "baseImage.moon8", "lock, x 854..1307, y 270..454"},
-    {7, "hit14's zoom", "baseImage.flowr.hitstobj5", "target, x 414..734, y 314..634"},
-    {7, "hit14's zoom", "baseImage.flowr.thing19", "pick-up, x 606..798, y 410..602"},
-    {7, "hit16's zoom", "baseImage.mans.#2", "clue text, x 353..665, y -22..83"},
-    {7, "hit16's zoom", "baseImage.moon6", "lock, x 639..1166, y 135..335"},
-    {7, "hit6's zoom", "baseImage.lady.hitstobj6", "target, x 364..770, y 316..596"},
-    {7, "hit6's zoom", "baseImage.lady.thing6", "pick-up, x 602..756, y 456..610"},
-    {7, "hit7's zoom", "baseImage.puzz.mm", "lock, x 168..973, y 50..603"},
-    {7, "hit8's zoom", "baseImage.moon5", "lock, x 46..1102, y 78..582"},
 };
 
 struct Fault {
@@ -348,6 +333,9 @@ void findTiles(engine::Room& room, rt::DisplayObject& o, const std::string& path
             for (const engine::TileLock* lock : {&l->rLock, &l->gLock, &l->qLock, &l->fLock})
                 addTiles(*c, path, lock->setup().letter, lock->setup().tiles,
                          [&](int) { return lock->setup().faces; }, out);
+    // The click-count puzzle's buttons only play a press (its counts are never
+    // shown): no faces to tell apart.
+    if (o.name == "art5") return;
     if (&o != &room && isLock(o)) {
         // A puzzle of its own: its tiles s1, s2... show a face a frame.
         static const std::regex tile("s[0-9]+");
@@ -398,26 +386,6 @@ int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
 // faces with the pixels that differ by more than 40 of 255). A row that passes
 // fails the test: remove it. ----
 const std::vector<Known> kFacesAlike = {
-    {6, "room", "panel10.obj10.art5.s1", "faces alike, differing pixels of 27 wanted: 2~3 (0)"},
-    {6, "room", "panel10.obj10.art5.s2", "faces alike, differing pixels of 27 wanted: 2~3 (0)"},
-    {6, "room", "panel10.obj10.art5.s3", "faces alike, differing pixels of 27 wanted: 2~3 (0)"},
-    {6, "room", "panel10.obj10.art5.s4", "faces alike, differing pixels of 27 wanted: 2~3 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s1", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s10", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s11", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s12", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s13", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 8~15 (57) 9~12 (0) 9~15 (60) 12~15 (60)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s14", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 8~15 (57) 9~12 (0) 9~15 (60) 12~15 (60)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s15", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 8~15 (57) 9~12 (0) 9~15 (60) 12~15 (60)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s16", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 8~15 (57) 9~12 (0) 9~15 (60) 12~15 (60)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s2", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s3", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s4", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s5", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s6", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s7", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s8", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
-    {7, "hit7's zoom", "baseImage.puzz.mm.s9", "faces alike, differing pixels of 100 wanted: 1~8 (0) 2~8 (0) 3~8 (0) 4~8 (0) 8~9 (0) 8~12 (0) 9~12 (0)"},
 };
 
 // The faces of each tile a state shows where a player works it (whole in a
