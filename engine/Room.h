@@ -137,7 +137,7 @@ public:
     // A flag by its name in the table ("bagOpen") or numbered ("a1"); throws
     // std::invalid_argument for a name that is neither.
     bool& flag(const std::string& name);
-    // A condition: a flag, or "!flag" for its negation.
+    // A condition: a flag, "!flag" for its negation, "a&!b" for both.
     bool holds(const std::string& condition);
     // The flags changed: every object that follows them (FlagFrames and the
     // like) and the current view's hidden names catch up at once. The engine
