@@ -7,6 +7,59 @@ namespace engine {
 
 using Form = Room::Config::PanelForm;
 
+namespace {
+
+// Levels 2-5: from scale 0 to the open scale (ms1) at the open place; folded
+// back, then parked.
+struct Unfold : Room::PanelMotion {
+    void open(Room& r, rt::Clip& p) const override {
+        p.scaleX = 0;
+        p.x = r.cfg.panelOpenX;
+        p.y = r.cfg.panelOpenY;
+        rt::tweens().to(p.shared_from_this(), r.cfg.panelOpenTime, {{rt::Prop::ScaleX, r.ms1}});
+    }
+    void close(Room& r, rt::Clip& p, std::function<void()> parked) const override {
+        rt::tweens().to(p.shared_from_this(), r.cfg.panelCloseTime, {{rt::Prop::ScaleX, 0.0}}, std::move(parked));
+    }
+};
+
+// Level 1: put in place at once, taken away at once.
+struct Instant : Room::PanelMotion {
+    void open(Room& r, rt::Clip& p) const override {
+        p.x = r.cfg.panelOpenX;
+        p.y = r.cfg.panelOpenY;
+    }
+    void close(Room&, rt::Clip&, std::function<void()> parked) const override { parked(); }
+};
+
+// The zoom form: slides between the park and the open place; the close steps
+// come at the click.
+struct Slide : Room::PanelMotion {
+    void open(Room& r, rt::Clip& p) const override {
+        rt::tweens().to(p.shared_from_this(), r.cfg.panelOpenTime,
+                        {{rt::Prop::X, r.cfg.panelOpenX}, {rt::Prop::Y, r.cfg.panelOpenY}});
+    }
+    void close(Room& r, rt::Clip& p, std::function<void()>) const override {
+        rt::tweens().to(p.shared_from_this(), r.cfg.panelCloseTime,
+                        {{rt::Prop::X, r.cfg.panelParkX}, {rt::Prop::Y, r.cfg.panelParkY}});
+    }
+    bool stepsAtClick() const override { return true; }
+};
+
+}  // namespace
+
+const Room::PanelMotion& Room::PanelMotion::of(Form form) {
+    static const Unfold unfold;
+    static const Instant instant;
+    static const Slide slide;
+    switch (form) {
+        case Form::Instant: return instant;
+        case Form::Slide: return slide;
+        case Form::Unfold: break;
+    }
+    return unfold;
+}
+
 Room::PanelState Room::panelState(int k) const {
     auto it = panels_.find(k);
     return it == panels_.end() ? PanelState::Closed : it->second;
@@ -20,22 +73,7 @@ void Room::openPanel(int item, int k) {
     if (Icon* icon = stobj(item)) icon->visible = false;
     if (cfg.compactOnOpen) move_inv();
     p->visible = true;
-    switch (cfg.panelForm) {
-        case Form::Unfold:
-            p->scaleX = 0;
-            p->x = cfg.panelOpenX;
-            p->y = cfg.panelOpenY;
-            rt::tweens().to(p->shared_from_this(), cfg.panelOpenTime, {{rt::Prop::ScaleX, ms1}});
-            break;
-        case Form::Instant:
-            p->x = cfg.panelOpenX;
-            p->y = cfg.panelOpenY;
-            break;
-        case Form::Slide:
-            rt::tweens().to(p->shared_from_this(), cfg.panelOpenTime,
-                            {{rt::Prop::X, cfg.panelOpenX}, {rt::Prop::Y, cfg.panelOpenY}});
-            break;
-    }
+    (panelMotion ? *panelMotion : PanelMotion::of(cfg.panelForm)).open(*this, *p);
     const PanelRow* opened = panelRowOf(item);
     if (!keepSelection && !(opened && opened->keepOnOpen)) dummy = nullptr;
     panelvar1 = true;
@@ -43,7 +81,7 @@ void Room::openPanel(int item, int k) {
     openedBy_[k] = item;
     if (auto* c = p->getChildByName(numbered(cfg.closeName, k)).get())
         c->on(rt::EventType::Tap, this, &Room::closePanel);
-    if (const PanelRow* row = panelRowOf(item); row && row->onOpen) row->onOpen(*this);
+    if (opened && opened->onOpen) opened->onOpen(*this);
 }
 
 void Room::closePanel(rt::Event& e) {
@@ -53,25 +91,18 @@ void Room::closePanel(rt::Event& e) {
     rt::Clip* p = panel(k);
     if (!p) return;
     int item = openedBy_[k];
-    switch (cfg.panelForm) {
-        case Form::Unfold:
-            panels_[k] = PanelState::Closing;
-            rt::tweens().to(p->shared_from_this(), cfg.panelCloseTime, {{rt::Prop::ScaleX, 0.0}},
-                            [this, k, item, alive = aliveToken()] {
-                                if (!alive.expired()) finishClose(k, item);
-                            });
-            break;
-        case Form::Instant:
-            finishClose(k, item);
-            break;
-        case Form::Slide:
-            // The steps come at the click; the panel slides away meanwhile.
-            rt::tweens().to(p->shared_from_this(), cfg.panelCloseTime,
-                            {{rt::Prop::X, cfg.panelParkX}, {rt::Prop::Y, cfg.panelParkY}});
-            panels_[k] = PanelState::Closed;
-            closeSteps(k, item);
-            break;
+    const PanelMotion& motion = panelMotion ? *panelMotion : PanelMotion::of(cfg.panelForm);
+    if (motion.stepsAtClick()) {
+        // The steps come at the click; the panel goes away meanwhile.
+        motion.close(*this, *p, {});
+        panels_[k] = PanelState::Closed;
+        closeSteps(k, item);
+        return;
     }
+    panels_[k] = PanelState::Closing;
+    motion.close(*this, *p, [this, k, item, alive = aliveToken()] {
+        if (!alive.expired()) finishClose(k, item);
+    });
 }
 
 void Room::finishClose(int k, int item) {

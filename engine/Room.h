@@ -103,6 +103,20 @@ public:
     };
     using Hook = std::function<void(const Use&)>;
 
+    // How close-up panels come and go (the seam behind cfg.panelForm): `open`
+    // puts the panel in sight; `close` takes it away and calls `parked` once it
+    // is parked, unless the close steps run at the click (Slide).
+    struct PanelMotion {
+        virtual ~PanelMotion() = default;
+        virtual void open(Room& room, rt::Clip& panel) const = 0;
+        virtual void close(Room& room, rt::Clip& panel, std::function<void()> parked) const = 0;
+        virtual bool stepsAtClick() const { return false; }
+        // The engine's three forms.
+        static const PanelMotion& of(Config::PanelForm form);
+    };
+    // A level's own motion; none: the one of cfg.panelForm.
+    const PanelMotion* panelMotion = nullptr;
+
     // Why the room's blocker panel_stop_mc is up; it drops only when none holds.
     enum class Block { Panel, Animation, Lock };
 
@@ -123,7 +137,7 @@ public:
     // A flag by its name in the table ("bagOpen") or numbered ("a1"); throws
     // std::invalid_argument for a name that is neither.
     bool& flag(const std::string& name);
-    // A condition: a flag, or "!flag" for its negation.
+    // A condition: a flag, "!flag" for its negation, "a&!b" for both.
     bool holds(const std::string& condition);
     // The flags changed: every object that follows them (FlagFrames and the
     // like) and the current view's hidden names catch up at once. The engine

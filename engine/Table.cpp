@@ -41,6 +41,21 @@ bool inContent(const rt::SymbolDef* def, const std::string& path, int frame) {
     return false;
 }
 
+// The flags a condition names ("a&!b": a, b).
+std::vector<std::string> conditionFlags(const std::string& cond) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= cond.size()) {
+        std::size_t amp = cond.find('&', start);
+        std::string part = cond.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        if (!part.empty() && part[0] == '!') part.erase(0, 1);
+        out.push_back(part);
+        if (amp == std::string::npos) break;
+        start = amp + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 Room::Room() {
@@ -92,6 +107,9 @@ bool& Room::flag(const std::string& name) {
 }
 
 bool Room::holds(const std::string& condition) {
+    // "a&!b": every part holds.
+    if (auto amp = condition.find('&'); amp != std::string::npos)
+        return holds(condition.substr(0, amp)) && holds(condition.substr(amp + 1));
     const bool negated = !condition.empty() && condition[0] == '!';
     const bool* f = flagNamed(negated ? condition.substr(1) : condition);
     return f && (*f != negated);
@@ -235,8 +253,8 @@ void Room::checkTable() const {
     };
     auto self = const_cast<Room*>(this);
     auto isFlag = [&](const std::string& field, const std::string& cond) {
-        const std::string name = !cond.empty() && cond[0] == '!' ? cond.substr(1) : cond;
-        if (!self->flagNamed(name)) fail(field, "names no flag of the level: \"" + name + "\"");
+        for (const std::string& name : conditionFlags(cond))
+            if (!self->flagNamed(name)) fail(field, "names no flag of the level: \"" + name + "\"");
     };
     auto isHook = [&](const std::string& field, const std::string& name) {
         if (!name.empty() && !hooks_.count(name)) fail(field, "names no hook of the level: \"" + name + "\"");
@@ -323,9 +341,10 @@ void Room::checkTable() const {
             if (p.resolved) open.push_back(p.resolved);
             if (!p.props || !p.resolved || p.resolved->className != "FlagFrames") continue;
             for (const std::string& cond : FlagFrames::flagsIn(*p.props))
-                if (!self->flagNamed(!cond.empty() && cond[0] == '!' ? cond.substr(1) : cond))
-                    throw rt::ContentError(s->file, s->name, p.name.empty() ? p.symbol : p.name,
-                                           "its props name no flag of the level: \"" + cond + "\"");
+                for (const std::string& name : conditionFlags(cond))
+                    if (!self->flagNamed(name))
+                        throw rt::ContentError(s->file, s->name, p.name.empty() ? p.symbol : p.name,
+                                               "its props name no flag of the level: \"" + name + "\"");
         }
     }
 }

@@ -23,6 +23,33 @@ TEST_F(Panels, SelectingAPanelItemOpensItAndLeavesNothingSelected) {
     EXPECT_DOUBLE_EQ(f.room->panel(1)->x, 940);
 }
 
+// A level's own motion: the panel drops in from above and is parked when the
+// level says so; the close steps wait for it.
+struct DropIn : engine::Room::PanelMotion {
+    mutable std::function<void()> parked;
+    void open(engine::Room&, rt::Clip& p) const override { p.y = 40; }
+    void close(engine::Room&, rt::Clip& p, std::function<void()> done) const override {
+        p.y = -400;
+        parked = std::move(done);
+    }
+};
+
+TEST_F(Panels, ALevelsOwnMotionOpensAndParksThePanelAndTheCloseStepsWaitForIt) {
+    DropIn drop;
+    f.room->panelMotion = &drop;
+    f.pressIcon(1);
+    EXPECT_DOUBLE_EQ(f.room->panel(1)->y, 40);
+    tapClose(1);
+    EXPECT_DOUBLE_EQ(f.room->panel(1)->y, -400);
+    EXPECT_EQ(f.room->panelState(1), engine::Room::PanelState::Closing);
+    EXPECT_FALSE(f.room->stobj(1)->visible);
+    ASSERT_TRUE(drop.parked);
+    drop.parked();
+    EXPECT_EQ(f.room->panelState(1), engine::Room::PanelState::Closed);
+    EXPECT_TRUE(f.room->stobj(1)->visible);
+    EXPECT_FALSE(f.room->panelvar1);
+}
+
 TEST_F(Panels, ClosingShowsTheIconAgainAndUncoversTheShell) {
     f.pressIcon(1);
     f.rt.scheduler.advance(600);

@@ -125,6 +125,8 @@ TEST_F(Table, NamedFlagsAreTheNumberedOnesAndReadAsNamedState) {
     EXPECT_TRUE(r.a[2]);
     EXPECT_TRUE(r.holds("a2"));
     EXPECT_FALSE(r.holds("!lampLit"));
+    EXPECT_TRUE(r.holds("lampLit&!lidOpen"));
+    EXPECT_FALSE(r.holds("lampLit&lidOpen"));
     std::string v;
     ASSERT_TRUE(r.readState("lampLit", v));
     EXPECT_EQ(v, "true");
@@ -281,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"removal flag", R"("when": "keyUsed")", R"("when": "keyUsd")", "removals[0].when"},
         Broken{"flag's number", R"("keyGone": "a4")", R"("keyGone": "a40")", "flags.keyGone"},
         Broken{"rule's flag", R"(["!keyUsed", "lidOpen"])", R"(["!keyUsed", "lidOpened"])", "rules[0].when"},
+        Broken{"flag in a joined condition", R"(["!keyUsed", "lidOpen"])", R"(["!keyUsed&lidOpend"])", "rules[0].when"},
         Broken{"rule's path", R"({"hide": "hitstobj2"})", R"({"hide": "hitstobj3"})", "rules[0].then[1]"},
         Broken{"rule's hook", R"({"hook": "count"})", R"({"hook": "counted"})", "rules[2].then[0].hook"},
         Broken{"rule's view", R"("view": "near", "when")", R"("view": "nearby", "when")", "rules[0].view"},
