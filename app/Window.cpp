@@ -1,5 +1,7 @@
 #include "app/Window.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "app/render/Canvas.h"
@@ -9,11 +11,9 @@ namespace app {
 
 std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     std::unique_ptr<Window> w(new Window);
-    // Cairo draws every pixel; SDL only copies the picture to the screen. Its
-    // software path does that without loading a GL driver, which at start costs
-    // more time and memory than the whole game (the environment may still ask
-    // for another driver).
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Cairo draws every pixel; SDL only copies the picture to the screen,
+    // through the window's own pixels, without loading a GL driver (which at
+    // start costs more time and memory than the whole game).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Rect box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(rt::Stage::kWidth),
@@ -27,9 +27,7 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) {
+    if (!SDL_GetWindowSurface(w->window_)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
@@ -37,8 +35,6 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
 }
 
 Window::~Window() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -46,51 +42,66 @@ void Window::fullScreen() { SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCRE
 
 void Window::size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
 
-void Window::pixelSize(int& w, int& h) const {
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) size(w, h);
-}
+void Window::pixelSize(int& w, int& h) const { SDL_GetWindowSizeInPixels(window_, &w, &h); }
 
 void Window::upload(Canvas& canvas) {
-    bool fresh = !texture_ || textureW_ != canvas.width() || textureH_ != canvas.height();
-    if (fresh) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     canvas.width(), canvas.height());
-        textureW_ = canvas.width();
-        textureH_ = canvas.height();
-        if (!texture_) return;
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    }
-    if (fresh) {
-        SDL_UpdateTexture(texture_, nullptr, canvas.pixels(), canvas.stride());
-    } else {
-        for (const IRect& b : canvas.damage().boxes()) {
-            SDL_Rect r{b.x0, b.y0, b.width(), b.height()};
-            SDL_UpdateTexture(texture_, &r, canvas.pixels() + b.y0 * canvas.stride() + b.x0 * 4, canvas.stride());
+    // A resized window has new pixels (the old surface is gone with it).
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    bool fresh = s != surface_ || s->w != canvas.width() || s->h != canvas.height();
+    surface_ = s;
+    std::vector<IRect> boxes;
+    IRect all{0, 0, std::min(s->w, canvas.width()), std::min(s->h, canvas.height())};
+    if (fresh) boxes.push_back(all);
+    else
+        for (const IRect& b : canvas.damage().boxes()) boxes.push_back(b.intersection(all));
+    // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888 and the
+    // usual X11 window's RGB888: rows are copied as they stand.
+    bool same = s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    auto* dst = static_cast<std::uint8_t*>(s->pixels);
+    for (const IRect& b : boxes) {
+        if (b.empty()) continue;
+        const std::uint8_t* from = canvas.pixels() + b.y0 * canvas.stride() + b.x0 * 4;
+        std::uint8_t* to = dst + b.y0 * s->pitch + b.x0 * s->format->BytesPerPixel;
+        if (same) {
+            for (int y = 0; y < b.height(); ++y)
+                std::memcpy(to + y * s->pitch, from + y * canvas.stride(), static_cast<std::size_t>(b.width()) * 4);
+        } else {
+            SDL_ConvertPixels(b.width(), b.height(), SDL_PIXELFORMAT_ARGB8888, from, canvas.stride(),
+                              s->format->format, to, s->pitch);
         }
+        if (!fresh) pending_.push_back(SDL_Rect{b.x0, b.y0, b.width(), b.height()});
     }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (fresh) everything_ = true;
     canvas.takeDamage();
 }
 
 void Window::present() {
-    SDL_RenderClear(renderer_);
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (everything_ || pending_.empty()) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+    everything_ = false;
 }
 
 bool Window::saveScreenshot(const std::string& file, std::string& error) {
-    int w = 0, h = 0;
-    pixelSize(w, h);
-    // Read back before the next present replaces the frame.
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) {
+    SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    if (!s) {
+        error = std::string("cannot read the window: ") + SDL_GetError();
+        return false;
+    }
+    std::vector<Uint32> px(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    int rc = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               px.data(), s->w * 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (rc != 0) {
         error = std::string("cannot read the window: ") + SDL_GetError();
         return false;
     }
     for (auto& p : px) p |= 0xFF000000u;  // the window is opaque
-    return writeArgbPng(reinterpret_cast<const std::uint8_t*>(px.data()), w, h, w * 4, file, error);
+    return writeArgbPng(reinterpret_cast<const std::uint8_t*>(px.data()), s->w, s->h, s->w * 4, file, error);
 }
 
 }  // namespace app

@@ -20,8 +20,11 @@ constexpr double kCoarse = 3;
 constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
 constexpr int kMaxSide = 8192;
 constexpr double kMaxDrawn = 30000;
-// Milliseconds a frame may spend making rasters that something kept stands in for.
+// Milliseconds a frame may spend making rasters that something kept stands in
+// for: while the picture moves, and once it has landed (nothing else to draw
+// then but the stand-in, less of it each frame).
 constexpr double kWorkMs = 2;
+constexpr double kSettledWorkMs = 3;
 constexpr std::int64_t kQuickPixels = 512 * 512;
 
 rt::Matrix matrixOf(cairo_t* cr) {
@@ -120,17 +123,19 @@ Pictures::Raster* Pictures::findWindow(const std::string& file, const File& f, c
     return nullptr;
 }
 
+bool Pictures::covers(const Raster& r, const rt::Matrix& toDevice, const IRect& v) {
+    if (r.whole) return true;
+    rt::Rect need = (r.toRaster * toDevice.inverse()).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
+    return need.x >= -0.5 && need.y >= -0.5 && need.right() <= r.w + 0.5 && need.bottom() <= r.h + 0.5;
+}
+
 Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v) {
-    rt::Matrix fromDevice = toDevice.inverse();
     double want = resolution(toDevice);
     Raster* best = nullptr;
     double bestScore = 0;
     for (auto& r : rasters_) {
         if (r.file != file || r.done < r.h) continue;
-        if (!r.whole) {
-            rt::Rect need = (r.toRaster * fromDevice).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
-            if (need.x < -0.5 || need.y < -0.5 || need.right() > r.w + 0.5 || need.bottom() > r.h + 0.5) continue;
-        }
+        if (!covers(r, toDevice, v)) continue;
         double score = std::abs(std::log(resolution(r.toRaster) / want));
         if (!best || score < bestScore) best = &r, bestScore = score;
     }
@@ -157,6 +162,7 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, cons
 
 void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha,
                     bool exact) {
+    if (v.empty()) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, v.x0, v.y0, v.width(), v.height());
@@ -267,12 +273,25 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             else exact = rasteriseWindow(file, *f, toDevice, v, false);
         }
         // Small ones cost less than the stand-in's blur would show.
-        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels);
+        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels,
+                settled ? kSettledWorkMs : kWorkMs);
         if (exact->done == exact->h) {
             draw(*exact, exactTo, true);
             return true;
         }
-        draw(*stand, toDevice, false);
+        // The rows made so far from the exact raster, the rest from the stand-in.
+        rt::Rect made = (exactTo * exact->toRaster.inverse()).apply(rt::Rect::of(0, 0, exact->w, exact->done));
+        IRect doneBox = IRect{static_cast<int>(std::ceil(made.x)), static_cast<int>(std::ceil(made.y)),
+                              static_cast<int>(std::floor(made.right())), static_cast<int>(std::floor(made.bottom()))}
+                            .intersection(v);
+        stand->lastUse = exact->lastUse = frame_;
+        if (doneBox.empty() || doneBox.x0 > v.x0 || doneBox.x1 < v.x1) {
+            blit(cr, *stand, toDevice, v, alpha, false);
+            return false;
+        }
+        blit(cr, *stand, toDevice, IRect{v.x0, v.y0, v.x1, doneBox.y0}, alpha, false);
+        blit(cr, *stand, toDevice, IRect{v.x0, doneBox.y1, v.x1, v.y1}, alpha, false);
+        blit(cr, *exact, exactTo, doneBox, alpha, true);
         return false;
     }
 
@@ -283,8 +302,11 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
         int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
         int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
         stand = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
-        advance(*stand, true);
+        advance(*stand, true, kWorkMs);
     }
+    // Shrinking, what shows now is soon a part of what will: no raster is made of it.
+    bool shrinking = want < f->lastWant;
+    f->lastWant = want;
     if (resolution(stand->toRaster) * kCoarse < want) {
         // Too coarse: a raster of what shows at this size is made meanwhile, a
         // band a frame, and a finer kept one of part of it drawn over this one.
@@ -299,8 +321,8 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             if (it->moving && it->file == file && it->done < it->h) next = &*it;
             ++it;
         }
-        if (!next) next = rasteriseWindow(file, *f, toDevice, v, true);
-        advance(*next, false);
+        if (!next && !shrinking) next = rasteriseWindow(file, *f, toDevice, v, true);
+        if (next) advance(*next, false, kWorkMs);
         Raster* finer = nullptr;
         for (auto& r : rasters_) {
             double res = resolution(r.toRaster);
@@ -308,7 +330,8 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
                 (!finer || res > resolution(finer->toRaster)))
                 finer = &r;
         }
-        draw(*stand, toDevice, false);
+        // The finer one alone where it covers all that shows.
+        if (!finer || !covers(*finer, toDevice, v)) draw(*stand, toDevice, false);
         if (finer) draw(*finer, toDevice, false);
         return false;
     }
@@ -316,7 +339,7 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
     return false;
 }
 
-void Pictures::advance(Raster& r, bool all) {
+void Pictures::advance(Raster& r, bool all, double budgetMs) {
     r.lastUse = frame_;
     const File* f = open(r.file);
     if (!f) {
@@ -327,7 +350,7 @@ void Pictures::advance(Raster& r, bool all) {
     bool first = true;
     while (r.done < r.h) {
         double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        if (!all && !first && workMs_ + spent >= kWorkMs) break;
+        if (!all && !first && workMs_ + spent >= budgetMs) break;
         first = false;
         int rows = std::min(r.h - r.done, std::max(16, r.h / 32));
         cairo_t* cr = cairo_create(r.surface);

@@ -54,6 +54,7 @@ private:
         RsvgHandle* handle = nullptr;  // shared by the elements of one file
         cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
+        double lastWant = 0;           // its resolution when last drawn moving
     };
     struct Raster {
         std::string file;
@@ -81,6 +82,8 @@ private:
     // The raster of the part `v` of the screen shows, at toDevice.
     static Window windowOf(const File& f, const rt::Matrix& toDevice, const IRect& v);
     Raster* findWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v);
+    // Whether the raster holds all of the device pixels `v` at toDevice.
+    static bool covers(const Raster& r, const rt::Matrix& toDevice, const IRect& v);
     // The kept raster that covers `v` and is nearest to the wanted resolution.
     Raster* nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v);
     Raster* rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w, int h, bool whole,
@@ -88,8 +91,8 @@ private:
     Raster* rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v,
                             bool moving);
     // Draws more of the raster's rows: all of them, or as many as this frame's
-    // share of time allows (one band at least).
-    void advance(Raster& r, bool all);
+    // share of time (`budgetMs` in all this frame) allows, one band at least.
+    void advance(Raster& r, bool all, double budgetMs);
     void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
 
     std::map<std::string, File> files_;  // by file#id
