@@ -202,10 +202,14 @@ public:
 private:
     // Every id="…" (or id='…') attribute of the file.
     static std::set<std::string> idsOf(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string text;
+        if (in) {
+            text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+            in.seekg(0);
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+        }
         std::set<std::string> ids;
         for (auto at = text.find("id="); at != std::string::npos; at = text.find("id=", at + 3)) {
             if (at == 0 || !std::isspace(static_cast<unsigned char>(text[at - 1])) || at + 3 >= text.size()) continue;

@@ -20,11 +20,12 @@ constexpr double kCoarse = 3;
 constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
 constexpr int kMaxSide = 8192;
 constexpr double kMaxDrawn = 30000;
-// Milliseconds a frame may spend making rasters that something kept stands in
-// for: while the picture moves, and once it has landed (nothing else to draw
-// then but the stand-in, less of it each frame).
-constexpr double kWorkMs = 2;
-constexpr double kSettledWorkMs = 3;
+// Milliseconds of a frame its pictures may take (drawn, and rasters made for
+// those something kept stands in for) before more raster work waits for the
+// next frame: while a picture moves, and once it has landed (nothing else to
+// draw then but the stand-in, less of it each frame).
+constexpr double kMovingMs = 4;
+constexpr double kSettledMs = 7;
 constexpr std::int64_t kQuickPixels = 512 * 512;
 
 rt::Matrix matrixOf(cairo_t* cr) {
@@ -123,6 +124,23 @@ Pictures::Raster* Pictures::findWindow(const std::string& file, const File& f, c
     return nullptr;
 }
 
+bool Pictures::drawAround(cairo_t* cr, const Raster& outer, const rt::Matrix& outerTo, const Raster& inner,
+                          const rt::Matrix& innerTo, int rows, const IRect& v, double alpha, bool exact) {
+    // Only an unrotated picture has a box of whole device pixels inside its raster.
+    if (outerTo.b != 0 || outerTo.c != 0 || innerTo.b != 0 || innerTo.c != 0) return false;
+    rt::Rect in = (innerTo * inner.toRaster.inverse()).apply(rt::Rect::of(0, 0, inner.w, rows));
+    IRect box = IRect{static_cast<int>(std::ceil(in.x)), static_cast<int>(std::ceil(in.y)),
+                      static_cast<int>(std::floor(in.right())), static_cast<int>(std::floor(in.bottom()))}
+                    .intersection(v);
+    if (box.empty()) return false;
+    blit(cr, outer, outerTo, IRect{v.x0, v.y0, v.x1, box.y0}, alpha, false);
+    blit(cr, outer, outerTo, IRect{v.x0, box.y1, v.x1, v.y1}, alpha, false);
+    blit(cr, outer, outerTo, IRect{v.x0, box.y0, box.x0, box.y1}, alpha, false);
+    blit(cr, outer, outerTo, IRect{box.x1, box.y0, v.x1, box.y1}, alpha, false);
+    blit(cr, inner, innerTo, box, alpha, exact);
+    return true;
+}
+
 bool Pictures::covers(const Raster& r, const rt::Matrix& toDevice, const IRect& v) {
     if (r.whole) return true;
     rt::Rect need = (r.toRaster * toDevice.inverse()).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
@@ -154,6 +172,8 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, cons
     r.moving = moving;
     r.lastUse = frame_;
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Its bands are guessed to cost what the picture's last one did.
+    if (auto b = bandMs_.find(file); b != bandMs_.end()) r.bandMs = b->second;
     ++rasterisations_;
     bytes_ += r.bytes();
     rasters_.push_front(std::move(r));
@@ -163,6 +183,7 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, cons
 void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha,
                     bool exact) {
     if (v.empty()) return;
+    auto started = std::chrono::steady_clock::now();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, v.x0, v.y0, v.width(), v.height());
@@ -190,6 +211,9 @@ void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, co
     if (alpha >= 1) cairo_paint(cr);
     else cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+    double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    spentMs_ += took;
+    blitMs_ += took;
 }
 
 bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
@@ -274,24 +298,15 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
         }
         // Small ones cost less than the stand-in's blur would show.
         advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels,
-                settled ? kSettledWorkMs : kWorkMs);
+                settled ? kSettledMs : kMovingMs, true, lastBlitMs_);
         if (exact->done == exact->h) {
             draw(*exact, exactTo, true);
             return true;
         }
         // The rows made so far from the exact raster, the rest from the stand-in.
-        rt::Rect made = (exactTo * exact->toRaster.inverse()).apply(rt::Rect::of(0, 0, exact->w, exact->done));
-        IRect doneBox = IRect{static_cast<int>(std::ceil(made.x)), static_cast<int>(std::ceil(made.y)),
-                              static_cast<int>(std::floor(made.right())), static_cast<int>(std::floor(made.bottom()))}
-                            .intersection(v);
         stand->lastUse = exact->lastUse = frame_;
-        if (doneBox.empty() || doneBox.x0 > v.x0 || doneBox.x1 < v.x1) {
+        if (!drawAround(cr, *stand, toDevice, *exact, exactTo, exact->done, v, alpha, true))
             blit(cr, *stand, toDevice, v, alpha, false);
-            return false;
-        }
-        blit(cr, *stand, toDevice, IRect{v.x0, v.y0, v.x1, doneBox.y0}, alpha, false);
-        blit(cr, *stand, toDevice, IRect{v.x0, doneBox.y1, v.x1, v.y1}, alpha, false);
-        blit(cr, *exact, exactTo, doneBox, alpha, true);
         return false;
     }
 
@@ -302,7 +317,7 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
         int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
         int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
         stand = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
-        advance(*stand, true, kWorkMs);
+        advance(*stand, true, kMovingMs, true, 0);
     }
     // Shrinking, what shows now is soon a part of what will: no raster is made of it.
     bool shrinking = want < f->lastWant;
@@ -322,7 +337,6 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             ++it;
         }
         if (!next && !shrinking) next = rasteriseWindow(file, *f, toDevice, v, true);
-        if (next) advance(*next, false, kWorkMs);
         Raster* finer = nullptr;
         for (auto& r : rasters_) {
             double res = resolution(r.toRaster);
@@ -330,16 +344,22 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
                 (!finer || res > resolution(finer->toRaster)))
                 finer = &r;
         }
-        // The finer one alone where it covers all that shows.
-        if (!finer || !covers(*finer, toDevice, v)) draw(*stand, toDevice, false);
-        if (finer) draw(*finer, toDevice, false);
+        // The finer one where it reaches, the coarse one only around it.
+        stand->lastUse = frame_;
+        if (finer) finer->lastUse = frame_;
+        if (!finer || !drawAround(cr, *stand, toDevice, *finer, toDevice, finer->h, v, alpha, false)) {
+            blit(cr, *stand, toDevice, v, alpha, false);
+            if (finer) blit(cr, *finer, toDevice, v, alpha, false);
+        }
+        // Drawn first: the raster work takes what time the frame has left.
+        if (next) advance(*next, false, kMovingMs, false, 0);
         return false;
     }
     draw(*stand, toDevice, false);
     return false;
 }
 
-void Pictures::advance(Raster& r, bool all, double budgetMs) {
+void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, double reserveMs) {
     r.lastUse = frame_;
     const File* f = open(r.file);
     if (!f) {
@@ -349,10 +369,12 @@ void Pictures::advance(Raster& r, bool all, double budgetMs) {
     auto started = std::chrono::steady_clock::now();
     bool first = true;
     while (r.done < r.h) {
-        double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        if (!all && !first && workMs_ + spent >= budgetMs) break;
+        auto band = std::chrono::steady_clock::now();
+        double spent = std::chrono::duration<double, std::milli>(band - started).count();
+        // A band is begun only if one like the last still fits.
+        if (!all && (!first || !atLeastOne) && spentMs_ + reserveMs + spent + r.bandMs > budgetMs) break;
         first = false;
-        int rows = std::min(r.h - r.done, std::max(16, r.h / 32));
+        int rows = std::min(r.h - r.done, std::max(16, r.h / 16));
         cairo_t* cr = cairo_create(r.surface);
         cairo_rectangle(cr, 0, r.done, r.w, rows);
         cairo_clip(cr);
@@ -361,9 +383,11 @@ void Pictures::advance(Raster& r, bool all, double budgetMs) {
         cairo_paint(cr);
         cairo_destroy(cr);
         r.done += rows;
+        r.bandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - band).count();
+        bandMs_[r.file] = r.bandMs;
     }
     cairo_surface_flush(r.surface);
-    workMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
@@ -393,7 +417,9 @@ void Pictures::endFrame() {
         rasters_.erase(oldest);
     }
     ++frame_;
-    workMs_ = 0;
+    spentMs_ = 0;
+    lastBlitMs_ = blitMs_;
+    blitMs_ = 0;
 }
 
 }  // namespace app

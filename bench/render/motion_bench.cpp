@@ -1,12 +1,14 @@
-// The real game's moving screens drawn frame by frame, as the window draws
-// them: the level strip paging, level 3's first close-up panel opening and
-// closing, level 6's first zoom in and out. Prints the mean and worst frame
-// and the pixels drawn a frame, at the given size.
+// The real game's screens drawn frame by frame, as the window draws them: the
+// level strip paging, level 3's first close-up panel opening and closing, level
+// 6's first zoom in and out, and the end screens (which the window benchmark
+// cannot reach: level 7's shuffle is random there). Prints the mean and worst
+// frame and the pixels drawn a frame, at the given size.
 // Usage: motion_bench [WIDTH HEIGHT]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -130,6 +132,20 @@ int main(int argc, char** argv) {
             f = add(f, g.frames(45));
         }
         report("level 6 zoom in and out", w, h, f);
+    }
+    {
+        // The end screens, reached by level 7's walkthrough (its shuffle seeded),
+        // each left alone for five seconds.
+        Game g(w, h);
+        std::ifstream in(std::string(TARROWEN_SCRIPTS) + "/level7_walkthrough.script");
+        std::string line, script;
+        while (std::getline(in, line) && line != "expect screen scorepage") script += line + "\n";
+        g.play(script + "expect screen scorepage\n");
+        g.settle(2);
+        report("the totals screen, left alone", w, h, g.frames(300));
+        g.play("press nextbtnn1\nexpect screen compage\n");
+        g.settle(2);
+        report("the completion screen, left alone", w, h, g.frames(300));
     }
     return 0;
 }
