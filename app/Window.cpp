@@ -44,10 +44,44 @@ void Window::size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
 
 void Window::pixelSize(int& w, int& h) const { SDL_GetWindowSizeInPixels(window_, &w, &h); }
 
+namespace {
+// Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888 and the
+// usual X11 window's RGB888.
+bool canvasFormat(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+}
+}  // namespace
+
+void Window::bind(Canvas& canvas) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || SDL_MUSTLOCK(s) || !canvasFormat(s) || s->w != canvas.width() || s->h != canvas.height() ||
+        s->pitch % 4 != 0) {
+        // The pixels it drew into are gone with the old surface: its own again.
+        if (bound_ && bound_ == canvas.pixels() && s != surface_) canvas.resize(canvas.width(), canvas.height());
+        bound_ = nullptr;
+        return;
+    }
+    // Bound again after the canvas was resized (it then draws into its own) or
+    // the window's pixels were made anew.
+    if (s == surface_ && bound_ == canvas.pixels()) return;
+    canvas.drawInto(static_cast<std::uint8_t*>(s->pixels), s->pitch);
+    surface_ = s;
+    bound_ = canvas.pixels();
+    everything_ = true;
+}
+
 void Window::upload(Canvas& canvas) {
     // A resized window has new pixels (the old surface is gone with it).
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
+    if (s == surface_ && bound_ && bound_ == canvas.pixels()) {
+        // Drawn in place: only which boxes to show.
+        for (const IRect& b : canvas.damage().boxes())
+            pending_.push_back(SDL_Rect{b.x0, b.y0, b.width(), b.height()});
+        canvas.takeDamage();
+        return;
+    }
+    bound_ = nullptr;
     bool fresh = s != surface_ || s->w != canvas.width() || s->h != canvas.height();
     surface_ = s;
     std::vector<IRect> boxes;
@@ -55,9 +89,8 @@ void Window::upload(Canvas& canvas) {
     if (fresh) boxes.push_back(all);
     else
         for (const IRect& b : canvas.damage().boxes()) boxes.push_back(b.intersection(all));
-    // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888 and the
-    // usual X11 window's RGB888: rows are copied as they stand.
-    bool same = s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+    // Rows are copied as they stand where the formats agree.
+    bool same = canvasFormat(s);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     auto* dst = static_cast<std::uint8_t*>(s->pixels);
     for (const IRect& b : boxes) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,12 @@ public:
     void size(int& w, int& h) const;
     void pixelSize(int& w, int& h) const;
 
-    // Copies what the canvas drew since the last upload into the window's
-    // pixels (all of it when the window's pixels are new).
+    // Lets the canvas draw straight into the window's pixels, where their size
+    // and format allow (again whenever the window has new pixels).
+    void bind(Canvas& canvas);
+    // Takes what the canvas drew since the last upload for the screen, copying
+    // it into the window's pixels unless the canvas draws there itself (all of
+    // it when the window's pixels are new).
     void upload(Canvas& canvas);
     // Shows what was uploaded since the last present; the whole window when
     // nothing was (it was exposed or resized).
@@ -40,6 +45,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window's pixels, as last uploaded into
+    const std::uint8_t* bound_ = nullptr;  // the pixels a bound canvas draws into
     std::vector<SDL_Rect> pending_;   // uploaded, not yet shown
     bool everything_ = true;          // the next present shows the whole window
 };
