@@ -146,8 +146,12 @@ IRect solidBox(const Item& it) {
         return IRect{};
     rt::Rect d = it.m.apply(rt::Rect::of(p.x, p.y, p.w, p.h));
     if (std::max(std::abs(d.x), std::abs(d.y)) > 1e8 || std::max(d.width, d.height) > 1e8) return IRect{};
-    return IRect{static_cast<int>(std::ceil(d.x)), static_cast<int>(std::ceil(d.y)),
-                 static_cast<int>(std::floor(d.right())), static_cast<int>(std::floor(d.bottom()))};
+    IRect in{static_cast<int>(std::ceil(d.x)), static_cast<int>(std::ceil(d.y)), static_cast<int>(std::floor(d.right())),
+             static_cast<int>(std::floor(d.bottom()))};
+    // A small one is drawn from a raster placed to an eighth of a pixel: a
+    // pixel in from each edge.
+    if (in.area() <= 512 * 512) in = IRect{in.x0 + 1, in.y0 + 1, in.x1 - 1, in.y1 - 1};
+    return in;
 }
 
 void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region) {
