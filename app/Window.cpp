@@ -1,5 +1,7 @@
 #include "app/Window.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "app/render/Canvas.h"
@@ -10,11 +12,9 @@ namespace app {
 
 std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     std::unique_ptr<Window> w(new Window);
-    // Cairo draws every pixel; SDL only copies the picture to the screen. Its
-    // software path does that without loading a GL driver, which at start costs
-    // more time and memory than the whole game (the environment may still ask
-    // for another driver).
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Cairo draws every pixel; SDL only copies the picture to the screen,
+    // through the window's own pixels, without loading a GL driver (which at
+    // start costs more time and memory than the whole game).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // Windowed: the stage at its own size with the banner's strip below it.
@@ -29,9 +29,7 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) {
+    if (!SDL_GetWindowSurface(w->window_)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
@@ -39,8 +37,6 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
 }
 
 Window::~Window() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -48,51 +44,99 @@ void Window::fullScreen() { SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCRE
 
 void Window::size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
 
-void Window::pixelSize(int& w, int& h) const {
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) size(w, h);
+void Window::pixelSize(int& w, int& h) const { SDL_GetWindowSizeInPixels(window_, &w, &h); }
+
+namespace {
+// Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888 and the
+// usual X11 window's RGB888.
+bool canvasFormat(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+}
+}  // namespace
+
+void Window::bind(Canvas& canvas) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || SDL_MUSTLOCK(s) || !canvasFormat(s) || s->w != canvas.width() || s->h != canvas.height() ||
+        s->pitch % 4 != 0) {
+        // The pixels it drew into are gone with the old surface: its own again.
+        if (bound_ && bound_ == canvas.pixels() && s != surface_) canvas.resize(canvas.width(), canvas.height());
+        bound_ = nullptr;
+        return;
+    }
+    // Bound again after the canvas was resized (it then draws into its own) or
+    // the window's pixels were made anew.
+    if (s == surface_ && bound_ == canvas.pixels()) return;
+    canvas.drawInto(static_cast<std::uint8_t*>(s->pixels), s->pitch);
+    surface_ = s;
+    bound_ = canvas.pixels();
+    everything_ = true;
 }
 
 void Window::upload(Canvas& canvas) {
-    bool fresh = !texture_ || textureW_ != canvas.width() || textureH_ != canvas.height();
-    if (fresh) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     canvas.width(), canvas.height());
-        textureW_ = canvas.width();
-        textureH_ = canvas.height();
-        if (!texture_) return;
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    // A resized window has new pixels (the old surface is gone with it).
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    if (s == surface_ && bound_ && bound_ == canvas.pixels()) {
+        // Drawn in place: only which boxes to show.
+        for (const IRect& b : canvas.damage().boxes())
+            pending_.push_back(SDL_Rect{b.x0, b.y0, b.width(), b.height()});
+        canvas.takeDamage();
+        return;
     }
-    if (fresh) {
-        SDL_UpdateTexture(texture_, nullptr, canvas.pixels(), canvas.stride());
-    } else {
-        for (const IRect& b : canvas.damage().boxes()) {
-            SDL_Rect r{b.x0, b.y0, b.width(), b.height()};
-            SDL_UpdateTexture(texture_, &r, canvas.pixels() + b.y0 * canvas.stride() + b.x0 * 4, canvas.stride());
+    bound_ = nullptr;
+    bool fresh = s != surface_ || s->w != canvas.width() || s->h != canvas.height();
+    surface_ = s;
+    std::vector<IRect> boxes;
+    IRect all{0, 0, std::min(s->w, canvas.width()), std::min(s->h, canvas.height())};
+    if (fresh) boxes.push_back(all);
+    else
+        for (const IRect& b : canvas.damage().boxes()) boxes.push_back(b.intersection(all));
+    // Rows are copied as they stand where the formats agree.
+    bool same = canvasFormat(s);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    auto* dst = static_cast<std::uint8_t*>(s->pixels);
+    for (const IRect& b : boxes) {
+        if (b.empty()) continue;
+        const std::uint8_t* from = canvas.pixels() + b.y0 * canvas.stride() + b.x0 * 4;
+        std::uint8_t* to = dst + b.y0 * s->pitch + b.x0 * s->format->BytesPerPixel;
+        if (same) {
+            for (int y = 0; y < b.height(); ++y)
+                std::memcpy(to + y * s->pitch, from + y * canvas.stride(), static_cast<std::size_t>(b.width()) * 4);
+        } else {
+            SDL_ConvertPixels(b.width(), b.height(), SDL_PIXELFORMAT_ARGB8888, from, canvas.stride(),
+                              s->format->format, to, s->pitch);
         }
+        if (!fresh) pending_.push_back(SDL_Rect{b.x0, b.y0, b.width(), b.height()});
     }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (fresh) everything_ = true;
     canvas.takeDamage();
 }
 
 void Window::present() {
-    SDL_RenderClear(renderer_);
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (everything_ || pending_.empty()) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+    everything_ = false;
 }
 
 bool Window::saveScreenshot(const std::string& file, std::string& error) {
-    int w = 0, h = 0;
-    pixelSize(w, h);
-    // Read back before the next present replaces the frame.
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) {
+    SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    if (!s) {
+        error = std::string("cannot read the window: ") + SDL_GetError();
+        return false;
+    }
+    std::vector<Uint32> px(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    int rc = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               px.data(), s->w * 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (rc != 0) {
         error = std::string("cannot read the window: ") + SDL_GetError();
         return false;
     }
     for (auto& p : px) p |= 0xFF000000u;  // the window is opaque
-    return writeArgbPng(reinterpret_cast<const std::uint8_t*>(px.data()), w, h, w * 4, file, error);
+    return writeArgbPng(reinterpret_cast<const std::uint8_t*>(px.data()), s->w, s->h, s->w * 4, file, error);
 }
 
 }  // namespace app

@@ -1,15 +1,18 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
 class Canvas;
 
-// The SDL window and the texture the canvas is shown through, stretched over
-// the whole window.
+// The SDL window. The canvas is copied into the window's own pixels, and only
+// the boxes it drew since the last present are sent to the screen: a frame that
+// changes a strip of the screen costs that strip, not the whole window.
 class Window {
 public:
     // Full screen, or (windowed) a resizable window of the stage's size with the
@@ -25,9 +28,15 @@ public:
     void size(int& w, int& h) const;
     void pixelSize(int& w, int& h) const;
 
-    // Copies what the canvas drew since the last upload into the texture (all
-    // of it into a new texture).
+    // Lets the canvas draw straight into the window's pixels, where their size
+    // and format allow (again whenever the window has new pixels).
+    void bind(Canvas& canvas);
+    // Takes what the canvas drew since the last upload for the screen, copying
+    // it into the window's pixels unless the canvas draws there itself (all of
+    // it when the window's pixels are new).
     void upload(Canvas& canvas);
+    // Shows what was uploaded since the last present; the whole window when
+    // nothing was (it was exposed or resized).
     void present();
     // Reads back what the window shows and writes it as a PNG.
     bool saveScreenshot(const std::string& file, std::string& error);
@@ -36,9 +45,10 @@ private:
     Window() = default;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureW_ = 0, textureH_ = 0;
+    SDL_Surface* surface_ = nullptr;  // the window's pixels, as last uploaded into
+    const std::uint8_t* bound_ = nullptr;  // the pixels a bound canvas draws into
+    std::vector<SDL_Rect> pending_;   // uploaded, not yet shown
+    bool everything_ = true;          // the next present shows the whole window
 };
 
 }  // namespace app

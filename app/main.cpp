@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
             window->pixelSize(w, h);
             if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
             canvas.setStageHeight(overlays.gameHeight(), overlays.screenHeight());
+            window->bind(canvas);
             if (canvas.update(layers)) {
                 window->upload(canvas);
                 present = true;

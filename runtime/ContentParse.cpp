@@ -180,7 +180,20 @@ public:
             rootKnown_ = true;
         }
         Entry e;
-        e.full = fs::weakly_canonical(root_ / rel, ec);
+        // A file's folder is resolved once: the pictures of a file lie in a few.
+        // Only a name that is itself a link is resolved whole.
+        const fs::path joined = root_ / rel;
+        auto dir = dirs_.find(joined.parent_path());
+        if (dir == dirs_.end())
+            dir = dirs_.emplace(joined.parent_path(), fs::weakly_canonical(joined.parent_path(), ec)).first;
+        e.full = dir->second / joined.filename();
+        std::error_code missing;
+        fs::file_status st = fs::symlink_status(e.full, missing);
+        if (ec || dir->second.empty() || fs::is_symlink(st) || joined.filename() == ".." ||
+            joined.filename() == ".") {
+            e.full = fs::weakly_canonical(joined, ec);
+            st = fs::status(e.full, missing);
+        }
         auto [r, f] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), e.full.begin(), e.full.end());
         e.inside = !ec && r == canonicalRoot_.end();
         // Under the limits of a content file: a plain file of a sane size.
@@ -210,6 +223,7 @@ private:
     fs::path root_, canonicalRoot_;
     bool rootKnown_ = false;
     std::map<std::string, Entry> entries_;
+    std::map<fs::path, fs::path> dirs_;
 };
 
 // Reads one symbol; every error names the field it is about.

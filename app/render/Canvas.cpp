@@ -32,6 +32,13 @@ void Canvas::setStageHeight(double h, double screen) {
     valid_ = false;
 }
 
+void Canvas::drawInto(std::uint8_t* pixels, int stride) {
+    surface_ = std::make_unique<Surface>();
+    surface_->image = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    surface_->cr = cairo_create(surface_->image);
+    valid_ = false;
+}
+
 void Canvas::resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);

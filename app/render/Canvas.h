@@ -30,6 +30,10 @@ public:
 
     // A new size; the next update draws everything.
     void resize(int width, int height);
+    // Draws from now on into `pixels` (width x height, the canvas's format,
+    // kept alive by the caller until the next resize or drawInto), such as the
+    // window's own: the next update draws everything.
+    void drawInto(std::uint8_t* pixels, int stride);
     // Stage units of height the stage is fitted into (less than the stage's own
     // while a banner takes the bottom strip) out of the screen's (more than the
     // stage's when the strip lies below it); a change draws everything.

@@ -22,8 +22,12 @@ constexpr double kCoarse = 3;
 constexpr std::int64_t kWholePixels = 2 * 1920 * 1080;
 constexpr int kMaxSide = 8192;
 constexpr double kMaxDrawn = 30000;
-// Milliseconds a frame may spend making rasters that something kept stands in for.
-constexpr double kWorkMs = 2;
+// Milliseconds of a frame its pictures may take (drawn, and rasters made for
+// those something kept stands in for) before more raster work waits for the
+// next frame: while a picture moves, and once it has landed (nothing else to
+// draw then but the stand-in, less of it each frame).
+constexpr double kMovingMs = 4;
+constexpr double kSettledMs = 7;
 constexpr std::int64_t kQuickPixels = 512 * 512;
 
 rt::Matrix matrixOf(cairo_t* cr) {
@@ -132,17 +136,36 @@ Pictures::Raster* Pictures::findWindow(const std::string& file, const File& f, c
     return nullptr;
 }
 
+bool Pictures::drawAround(cairo_t* cr, const Raster& outer, const rt::Matrix& outerTo, const Raster& inner,
+                          const rt::Matrix& innerTo, int rows, const IRect& v, double alpha, bool exact) {
+    // Only an unrotated picture has a box of whole device pixels inside its raster.
+    if (outerTo.b != 0 || outerTo.c != 0 || innerTo.b != 0 || innerTo.c != 0) return false;
+    rt::Rect in = (innerTo * inner.toRaster.inverse()).apply(rt::Rect::of(0, 0, inner.w, rows));
+    IRect box = IRect{static_cast<int>(std::ceil(in.x)), static_cast<int>(std::ceil(in.y)),
+                      static_cast<int>(std::floor(in.right())), static_cast<int>(std::floor(in.bottom()))}
+                    .intersection(v);
+    if (box.empty()) return false;
+    blit(cr, outer, outerTo, IRect{v.x0, v.y0, v.x1, box.y0}, alpha, false);
+    blit(cr, outer, outerTo, IRect{v.x0, box.y1, v.x1, v.y1}, alpha, false);
+    blit(cr, outer, outerTo, IRect{v.x0, box.y0, box.x0, box.y1}, alpha, false);
+    blit(cr, outer, outerTo, IRect{box.x1, box.y0, v.x1, box.y1}, alpha, false);
+    blit(cr, inner, innerTo, box, alpha, exact);
+    return true;
+}
+
+bool Pictures::covers(const Raster& r, const rt::Matrix& toDevice, const IRect& v) {
+    if (r.whole) return true;
+    rt::Rect need = (r.toRaster * toDevice.inverse()).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
+    return need.x >= -0.5 && need.y >= -0.5 && need.right() <= r.w + 0.5 && need.bottom() <= r.h + 0.5;
+}
+
 Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v) {
-    rt::Matrix fromDevice = toDevice.inverse();
     double want = resolution(toDevice);
     Raster* best = nullptr;
     double bestScore = 0;
     for (auto& r : rasters_) {
         if (r.file != file || r.done < r.h) continue;
-        if (!r.whole) {
-            rt::Rect need = (r.toRaster * fromDevice).apply(rt::Rect::of(v.x0, v.y0, v.width(), v.height()));
-            if (need.x < -0.5 || need.y < -0.5 || need.right() > r.w + 0.5 || need.bottom() > r.h + 0.5) continue;
-        }
+        if (!covers(r, toDevice, v)) continue;
         double score = std::abs(std::log(resolution(r.toRaster) / want));
         if (!best || score < bestScore) best = &r, bestScore = score;
     }
@@ -161,6 +184,8 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, cons
     r.moving = moving;
     r.lastUse = frame_;
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Its bands are guessed to cost what the picture's last one did.
+    if (auto b = bandMs_.find(file); b != bandMs_.end()) r.bandMs = b->second;
     ++rasterisations_;
     bytes_ += r.bytes();
     rasters_.push_front(std::move(r));
@@ -169,6 +194,8 @@ Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, cons
 
 void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha,
                     bool exact) {
+    if (v.empty()) return;
+    auto started = std::chrono::steady_clock::now();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, v.x0, v.y0, v.width(), v.height());
@@ -196,6 +223,9 @@ void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, co
     if (alpha >= 1) cairo_paint(cr);
     else cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+    double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    spentMs_ += took;
+    blitMs_ += took;
 }
 
 bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
@@ -279,12 +309,16 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             else exact = rasteriseWindow(file, *f, toDevice, v, false);
         }
         // Small ones cost less than the stand-in's blur would show.
-        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels);
+        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels,
+                settled ? kSettledMs : kMovingMs, true, lastBlitMs_);
         if (exact->done == exact->h) {
             draw(*exact, exactTo, true);
             return true;
         }
-        draw(*stand, toDevice, false);
+        // The rows made so far from the exact raster, the rest from the stand-in.
+        stand->lastUse = exact->lastUse = frame_;
+        if (!drawAround(cr, *stand, toDevice, *exact, exactTo, exact->done, v, alpha, true))
+            blit(cr, *stand, toDevice, v, alpha, false);
         return false;
     }
 
@@ -295,8 +329,11 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
         int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
         int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
         stand = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
-        advance(*stand, true);
+        advance(*stand, true, kMovingMs, true, 0);
     }
+    // Shrinking, what shows now is soon a part of what will: no raster is made of it.
+    bool shrinking = want < f->lastWant;
+    f->lastWant = want;
     if (resolution(stand->toRaster) * kCoarse < want) {
         // Too coarse: a raster of what shows at this size is made meanwhile, a
         // band a frame, and a finer kept one of part of it drawn over this one.
@@ -311,8 +348,7 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             if (it->moving && it->file == file && it->done < it->h) next = &*it;
             ++it;
         }
-        if (!next) next = rasteriseWindow(file, *f, toDevice, v, true);
-        advance(*next, false);
+        if (!next && !shrinking) next = rasteriseWindow(file, *f, toDevice, v, true);
         Raster* finer = nullptr;
         for (auto& r : rasters_) {
             double res = resolution(r.toRaster);
@@ -320,15 +356,22 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
                 (!finer || res > resolution(finer->toRaster)))
                 finer = &r;
         }
-        draw(*stand, toDevice, false);
-        if (finer) draw(*finer, toDevice, false);
+        // The finer one where it reaches, the coarse one only around it.
+        stand->lastUse = frame_;
+        if (finer) finer->lastUse = frame_;
+        if (!finer || !drawAround(cr, *stand, toDevice, *finer, toDevice, finer->h, v, alpha, false)) {
+            blit(cr, *stand, toDevice, v, alpha, false);
+            if (finer) blit(cr, *finer, toDevice, v, alpha, false);
+        }
+        // Drawn first: the raster work takes what time the frame has left.
+        if (next) advance(*next, false, kMovingMs, false, 0);
         return false;
     }
     draw(*stand, toDevice, false);
     return false;
 }
 
-void Pictures::advance(Raster& r, bool all) {
+void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, double reserveMs) {
     r.lastUse = frame_;
     const File* f = open(r.file);
     if (!f) {
@@ -338,10 +381,12 @@ void Pictures::advance(Raster& r, bool all) {
     auto started = std::chrono::steady_clock::now();
     bool first = true;
     while (r.done < r.h) {
-        double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        if (!all && !first && workMs_ + spent >= kWorkMs) break;
+        auto band = std::chrono::steady_clock::now();
+        double spent = std::chrono::duration<double, std::milli>(band - started).count();
+        // A band is begun only if one like the last still fits.
+        if (!all && (!first || !atLeastOne) && spentMs_ + reserveMs + spent + r.bandMs > budgetMs) break;
         first = false;
-        int rows = std::min(r.h - r.done, std::max(16, r.h / 32));
+        int rows = std::min(r.h - r.done, std::max(16, r.h / 16));
         cairo_t* cr = cairo_create(r.surface);
         cairo_rectangle(cr, 0, r.done, r.w, rows);
         cairo_clip(cr);
@@ -350,9 +395,11 @@ void Pictures::advance(Raster& r, bool all) {
         cairo_paint(cr);
         cairo_destroy(cr);
         r.done += rows;
+        r.bandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - band).count();
+        bandMs_[r.file] = r.bandMs;
     }
     cairo_surface_flush(r.surface);
-    workMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
@@ -382,7 +429,9 @@ void Pictures::endFrame() {
         rasters_.erase(oldest);
     }
     ++frame_;
-    workMs_ = 0;
+    spentMs_ = 0;
+    lastBlitMs_ = blitMs_;
+    blitMs_ = 0;
 }
 
 }  // namespace app

@@ -54,6 +54,7 @@ private:
         RsvgHandle* handle = nullptr;  // shared by the elements of one file
         cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
+        double lastWant = 0;           // its resolution when last drawn moving
     };
     struct Raster {
         std::string file;
@@ -65,6 +66,7 @@ private:
         bool moving = false;  // made while the picture was moving
         int w = 0, h = 0;
         int done = 0;  // rows drawn so far: it is made a band at a time
+        double bandMs = 0;  // what its last band took
         std::uint64_t lastUse = 0;
         std::size_t bytes() const { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
     };
@@ -81,6 +83,12 @@ private:
     // The raster of the part `v` of the screen shows, at toDevice.
     static Window windowOf(const File& f, const rt::Matrix& toDevice, const IRect& v);
     Raster* findWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v);
+    // Draws the first `rows` of `inner` where they reach inside `v`, and `outer`
+    // on the rest of `v`; false (nothing drawn) when they reach none of it.
+    bool drawAround(cairo_t* cr, const Raster& outer, const rt::Matrix& outerTo, const Raster& inner,
+                    const rt::Matrix& innerTo, int rows, const IRect& v, double alpha, bool exact);
+    // Whether the raster holds all of the device pixels `v` at toDevice.
+    static bool covers(const Raster& r, const rt::Matrix& toDevice, const IRect& v);
     // The kept raster that covers `v` and is nearest to the wanted resolution.
     Raster* nearest(const std::string& file, const rt::Matrix& toDevice, const IRect& v);
     Raster* rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w, int h, bool whole,
@@ -88,17 +96,20 @@ private:
     Raster* rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice, const IRect& v,
                             bool moving);
     // Draws more of the raster's rows: all of them, or as many as this frame's
-    // share of time allows (one band at least).
-    void advance(Raster& r, bool all);
+    // share of time allows: until the frame's pictures have taken `budgetMs`
+    // with `reserveMs` still to come (one band at least if `atLeastOne`).
+    void advance(Raster& r, bool all, double budgetMs, bool atLeastOne, double reserveMs);
     void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
 
     std::map<std::string, File> files_;  // by file#id
     std::map<std::string, RsvgHandle*> handles_;
+    std::map<std::string, double> bandMs_;  // by file#id: what its last band took
     Rasters rasters_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterisations_ = 0;
-    double workMs_ = 0;  // spent on rasters this frame
+    double spentMs_ = 0;  // spent on pictures this frame
+    double blitMs_ = 0, lastBlitMs_ = 0;  // of it drawing them, this frame and the one before
 };
 
 }  // namespace app

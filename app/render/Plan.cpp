@@ -179,9 +179,11 @@ Renderer::Visit Renderer::visit(const rt::DisplayObject& o, const rt::Matrix& pa
             }
             cached = l && l->box.moved(dx, dy).contains(need);
             if (!cached) {
-                // Drawn again around what shows now, with room to move on.
-                IRect want{need.x0 - canvas_.width(), need.y0 - canvas_.height(), need.x1 + canvas_.width(),
-                           need.y1 + canvas_.height()};
+                // Drawn again around what shows now, with room to move on the
+                // way it moves: what comes into view from that side.
+                const double mx = m.tx - h.m.tx, my = m.ty - h.m.ty;
+                IRect want{need.x0 - (mx > 0 ? canvas_.width() : 0), need.y0 - (my > 0 ? canvas_.height() : 0),
+                           need.x1 + (mx < 0 ? canvas_.width() : 0), need.y1 + (my < 0 ? canvas_.height() : 0)};
                 want = want.intersection(out.raw);
                 if (want.area() > 3 * canvas_.area()) want = need;
                 std::size_t before = l && l->surface ? static_cast<std::size_t>(l->box.area()) * 4 : 0;

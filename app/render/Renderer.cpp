@@ -82,6 +82,45 @@ std::uint64_t mix(std::uint64_t h, double v) {
     return h ^ (x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
 }
 
+// Cells of this many pixels a side that hold any ink, joined along each row of cells.
+constexpr int kInkCell = 32;
+
+std::vector<IRect> inkOf(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint8_t* px = cairo_image_surface_get_data(s);
+    std::vector<IRect> out;
+    const int cols = (w + kInkCell - 1) / kInkCell;
+    std::vector<char> inked(static_cast<std::size_t>(cols));
+    for (int y0 = 0; y0 < h; y0 += kInkCell) {
+        const int y1 = std::min(h, y0 + kInkCell);
+        std::fill(inked.begin(), inked.end(), 0);
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(px + static_cast<std::size_t>(y) * stride);
+            for (int c = 0; c < cols; ++c) {
+                if (inked[static_cast<std::size_t>(c)]) continue;
+                // Premultiplied: a pixel that shows nothing is all zero.
+                for (int x = c * kInkCell, end = std::min(w, x + kInkCell); x < end; ++x)
+                    if (row[x]) {
+                        inked[static_cast<std::size_t>(c)] = 1;
+                        break;
+                    }
+            }
+        }
+        for (int c = 0; c < cols;) {
+            if (!inked[static_cast<std::size_t>(c)]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < cols && inked[static_cast<std::size_t>(e)]) ++e;
+            out.push_back(IRect{c * kInkCell, y0, std::min(w, e * kInkCell), y1});
+            c = e;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Layer::~Layer() {
@@ -94,23 +133,55 @@ Renderer::~Renderer() = default;
 
 std::size_t Renderer::pictureBytes() const { return pictures_->bytes(); }
 
+// The device box an item paints solidly whatever lies beneath: a shape whose
+// first part is a plain opaque rectangle, unrotated and unclipped (a screen's
+// backdrop). Empty for others.
+IRect solidBox(const Item& it) {
+    if (!it.obj || it.kind != Item::Leaf || it.alpha < 1 || it.clip >= 0 || it.m.b != 0 || it.m.c != 0) return IRect{};
+    auto& obj = const_cast<rt::DisplayObject&>(*it.obj);
+    const rt::Shape* s = obj.asShape();
+    if (!s || s->def().primitives.empty()) return IRect{};
+    const rt::ShapePrimitive& p = s->def().primitives.front();
+    if (p.kind != rt::ShapePrimitive::Kind::Rect || !p.fill || p.fill->alpha < 1 || (p.stroke && p.stroke->alpha < 1))
+        return IRect{};
+    rt::Rect d = it.m.apply(rt::Rect::of(p.x, p.y, p.w, p.h));
+    if (std::max(std::abs(d.x), std::abs(d.y)) > 1e8 || std::max(d.width, d.height) > 1e8) return IRect{};
+    IRect in{static_cast<int>(std::ceil(d.x)), static_cast<int>(std::ceil(d.y)), static_cast<int>(std::floor(d.right())),
+             static_cast<int>(std::floor(d.bottom()))};
+    // A small one is drawn from a raster placed to an eighth of a pixel: a
+    // pixel in from each edge.
+    if (in.area() <= 512 * 512) in = IRect{in.x0 + 1, in.y0 + 1, in.x1 - 1, in.y1 - 1};
+    return in;
+}
+
 void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region) {
     again_.clear();
     if (!region.empty()) {
+        // What lies under the last solid item covering all of the region is
+        // hidden: painting starts there.
+        std::size_t first = 0;
+        const IRect all = region.bounds();
+        for (std::size_t i = list.items.size(); i-- > 0;)
+            if (solidBox(list.items[i]).contains(all)) {
+                first = i;
+                break;
+            }
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_reset_clip(cr);
         for (const IRect& b : region.boxes()) cairo_rectangle(cr, b.x0, b.y0, b.width(), b.height());
         cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        setColor(cr, background, 1);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        if (first == 0 && !solidBox(list.items.empty() ? Item{} : list.items.front()).contains(all)) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            setColor(cr, background, 1);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        for (const Item& it : list.items)
-            if (region.intersects(it.box)) paintItem(cr, list, it);
+        for (std::size_t i = first; i < list.items.size(); ++i)
+            if (region.intersects(list.items[i].box)) paintItem(cr, list, list.items[i]);
         cairo_restore(cr);
     }
     endFrame();
@@ -176,18 +247,18 @@ void Renderer::paintLayer(cairo_t* cr, const Item& it) {
         visible_ = saved;
         cairo_destroy(lc);
         cairo_surface_flush(l.surface);
+        l.ink = inkOf(l.surface);
         l.stale = false;
     }
     int dx = static_cast<int>(std::lround(it.m.tx - l.tx)), dy = static_cast<int>(std::lround(it.m.ty - l.ty));
     IRect at = l.box.moved(dx, dy);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, l.surface, at.x0, at.y0);
+    for (const IRect& r : l.ink) cairo_rectangle(cr, at.x0 + r.x0, at.y0 + r.y0, r.width(), r.height());
     if (it.alpha >= 1) {
-        cairo_rectangle(cr, at.x0, at.y0, at.width(), at.height());
         cairo_fill(cr);
     } else {
         cairo_save(cr);
-        cairo_rectangle(cr, at.x0, at.y0, at.width(), at.height());
         cairo_clip(cr);
         cairo_paint_with_alpha(cr, it.alpha);
         cairo_restore(cr);

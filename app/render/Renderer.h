@@ -10,6 +10,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace rt {
 class DisplayObject;
@@ -31,6 +32,9 @@ struct Layer {
     double tx = 0, ty = 0;  // the container's device translation then
     std::uint64_t serial = 0;
     bool stale = true;  // to be drawn before it is composited
+    // The parts of the raster that hold anything, in its own pixels: only they
+    // are composited (a strip of tiles is mostly gaps).
+    std::vector<IRect> ink;
     ~Layer();
 };
 

@@ -137,21 +137,29 @@ void PagingStrip(benchmark::State& state) {
 }
 BENCHMARK(PagingStrip)->Args({1147, 659})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
-// Copying the canvas into the window's texture (needs a display, e.g. xvfb-run).
-void TextureUpload(benchmark::State& state) {
+// Copying the whole canvas into the window and showing it (needs a display of
+// 1920 x 1080, e.g. xvfb-run): the stage-sized window, and full screen.
+void CopyToWindow(benchmark::State& state) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display");
         return;
     }
     std::string error;
     {
-        auto window = app::Window::open(true, error);
+        auto window = app::Window::open(state.range(0) == 1147, error);
         if (!window) {
             state.SkipWithError(error.c_str());
             SDL_Quit();
             return;
         }
-        app::Canvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        int w = 0, h = 0;
+        window->pixelSize(w, h);
+        if (w != state.range(0) || h != state.range(1)) {
+            state.SkipWithError("the screen is not 1920 x 1080");
+            SDL_Quit();
+            return;
+        }
+        app::Canvas canvas(w, h);
         Scene scene;
         const rt::DisplayObject* layers[] = {scene.rt.stage.get()};
         for (auto _ : state) {
@@ -159,11 +167,12 @@ void TextureUpload(benchmark::State& state) {
             canvas.redraw(layers);  // all of it to copy
             state.ResumeTiming();
             window->upload(canvas);
+            window->present();
         }
     }
     SDL_Quit();
 }
-BENCHMARK(TextureUpload)->Args({1147, 659})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyToWindow)->Args({1147, 659})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // fresh canvas drawing the whole tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -191,6 +192,71 @@ TEST_F(Incremental, MovingLayerEqualsFullRedrawAndIsDrawnAfreshWhenItStops) {
     EXPECT_EQ(canvas.layerBytes(), 0u);
     EXPECT_LE(differenceFromFullRedraw(where), 1) << "after stopping, at " << where;
     EXPECT_FALSE(update());
+}
+
+// A strip of tiles with wide gaps paging across a full screen, as the level
+// select's does: composited from the raster's inked parts only. Moved by whole
+// device pixels (the stage stretched by a fraction), every frame is what a full
+// redraw draws.
+TEST_F(Incremental, PagingStripWithGapsEqualsFullRedraw) {
+    app::Canvas big(1920, 1080);
+    auto strip = std::make_shared<rt::Container>();
+    for (int i = 0; i < 8; ++i) {
+        auto tile = std::make_shared<rt::Shape>();
+        rt::ShapePrimitive p;
+        p.kind = rt::ShapePrimitive::Kind::RoundRect;
+        p.x = 410.0 * i + 13, p.y = 7, p.w = 300, p.h = 280, p.radius = 20;
+        p.fill = rt::Paint{0xd9822b, i % 2 ? 0.6 : 1.0};
+        p.stroke = rt::Paint{0xf7c58c, 1};
+        p.lineWidth = 4;
+        tile->addPrimitive(p);
+        strip->addChild(tile);
+    }
+    strip->y = 170;
+    scene->addChild(strip);
+    const rt::DisplayObject* l[] = {rt.stage.get()};
+    big.update(l);
+    for (int i = 0; i < 20; ++i) {
+        strip->x -= 28.0 * 1147 / 1920 * (i < 10 ? 1 : -2);
+        big.update(l);
+        app::Canvas full(1920, 1080);
+        full.redraw(l);
+        PixelProbe a{big.pixels(), 1920, 1080, big.stride()}, b{full.pixels(), 1920, 1080, full.stride()};
+        int worst = 0;
+        for (int y = 0; y < 1080; ++y)
+            for (int x = 0; x < 1920; ++x) worst = std::max(worst, PixelProbe::distance(a.at(x, y), b.at(x, y)));
+        EXPECT_LE(worst, 3) << "frame " << i;
+        if (i >= 3) {
+            EXPECT_GT(big.layerBytes(), 0u) << "frame " << i << ": the strip comes from its raster";
+        }
+    }
+}
+
+// A backdrop (an opaque rectangle over the whole stage) hides what lies under
+// it: that is left unpainted, and what stands over it is still drawn; a backdrop
+// that is not opaque hides nothing.
+TEST_F(Incremental, WhatABackdropHidesIsNotPaintedAndTheRestIs) {
+    for (double alpha : {1.0, 0.5}) {
+        auto backdrop = std::make_shared<rt::Shape>();
+        rt::ShapePrimitive p;
+        p.x = 0, p.y = 0, p.w = 1147, p.h = 659;
+        p.fill = rt::Paint{0x1d2433, alpha};
+        backdrop->addPrimitive(p);
+        rt::ShapePrimitive strip;
+        strip.x = 0, strip.y = 640, strip.w = 1147, strip.h = 19;
+        strip.fill = rt::Paint{0xd9822b, 1};
+        backdrop->addPrimitive(strip);
+        scene->addChildAt(backdrop, 2);  // over the picture and the box
+        std::string where;
+        for (const char* what : {"under", "over"}) {
+            if (std::string(what) == "under") get("box").x += 50;
+            else get("label").x += 50;
+            EXPECT_TRUE(update()) << what;
+            EXPECT_LE(differenceFromFullRedraw(where), 1) << what << " a backdrop of alpha " << alpha << " at " << where;
+        }
+        scene->removeChild(backdrop.get());
+        update();
+    }
 }
 
 // A picture that is scaled is drawn from a kept raster while its size changes,

@@ -141,4 +141,40 @@ TEST_F(Zoom, TweenedZoomLandsSharp) {
     EXPECT_LT(peak, 64u << 20);
 }
 
+// Zoomed in, then back out (no new raster is made of a view that shrinks):
+// each way it lands on the picture a full redraw gives, at the window's full
+// screen size too.
+TEST_F(Zoom, ZoomInAndOutLandSharpAtBothSizes) {
+    for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1080}}) {
+        zoomOnto(1, 0, 0);
+        room->x = room->y = 0;
+        app::Canvas canvas(w, h);
+        canvas.update(layers());
+        const double factor = 11, px = 740, py = 315;
+        for (bool in : {true, false}) {
+            if (in)
+                rt.tweens.to(room, 0.5, {{rt::Prop::ScaleX, factor}, {rt::Prop::ScaleY, factor},
+                                         {rt::Prop::X, 573.5 - px * factor}, {rt::Prop::Y, 329.5 - py * factor}});
+            else
+                rt.tweens.to(room, 0.5, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}, {rt::Prop::X, 0}, {rt::Prop::Y, 0}});
+            for (int i = 0; i < 32; ++i) {
+                rt.scheduler.frames(1);
+                canvas.update(layers());
+            }
+            int frames = 0;
+            while (canvas.update(layers()) && frames < 100) ++frames;
+            // Made sharp a band a frame (how many frames depends on the
+            // machine's speed: zoom_bench measures it).
+            EXPECT_LT(frames, 60) << w << "x" << h << (in ? " in" : " out");
+            app::Canvas full(w, h);
+            full.redraw(layers());
+            PixelProbe a = probe(canvas), b = probe(full);
+            int worst = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) worst = std::max(worst, PixelProbe::distance(a.at(x, y), b.at(x, y)));
+            EXPECT_LE(worst, 3) << w << "x" << h << (in ? " in" : " out");
+        }
+    }
+}
+
 }  // namespace

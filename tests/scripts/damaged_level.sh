@@ -87,9 +87,8 @@ set -e
 game=\$!
 win=\$(xdotool search --sync --name '^Tarrowen\$' | head -1)
 for i in \$(seq 100); do grep -q 'first frame' "$work/werr" && break; sleep 0.1; done
-# A click at a stage point of the 1147 x 659 window: the game is fitted above
-# the advert banner (50 stage units).
-click() { xdotool mousemove --window "\$win" "\$1" \$((\$2 * 609 / 659)); sleep 0.3; xdotool click 1; }
+# A click at a stage point: windowed, the stage shows 1:1 above the banner's strip.
+click() { xdotool mousemove --window "\$win" "\$1" "\$2"; sleep 0.3; xdotool click 1; }
 sleep 2.5; click 573 445   # play
 sleep 2.5; click 750 325   # level 6
 wait \$game

@@ -1,7 +1,9 @@
-// Building level 2 and changing its view.
+// Every built level: loading its content when it is first built, building the
+// level object; and a view change in level 2.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/ShellPort.h"
 #include "levels/Levels.h"
@@ -25,6 +27,12 @@ struct NoShell : engine::ShellPort {
     rt::Clip* runningLevel() override { return level; }
 };
 
+// The classes as the game registers them: the shell's, then the level list's.
+void registerAll(rt::ClassRegistry& classes) {
+    shell::registerClasses(classes);
+    levels::registerLevels(classes);
+}
+
 struct Game {
     rt::Runtime rt;
     rt::FakeServices fakes;
@@ -32,43 +40,47 @@ struct Game {
     Game() {
         rt.services = fakes.bundle();
         engine::setShellPort(&shell);
-        shell::registerClasses(rt.classes);
-        engine::registerClasses(rt.classes);
-        level2::registerClasses(rt.classes);
+        registerAll(rt.classes);
         levels::mountContent(rt.library, rt::dataDir() / "content");
         rt.library.loadAll();
     }
     ~Game() { engine::setShellPort(nullptr); }
 };
 
+std::string levelClass(const benchmark::State& state) { return "level" + std::to_string(state.range(0)); }
+
 void BuildLevel(benchmark::State& state) {
     Game g;
+    const std::string name = levelClass(state);
     for (auto _ : state) {
-        auto lv = g.rt.library.createClass("level2", g.rt.stage.get());
+        auto lv = g.rt.library.createClass(name, g.rt.stage.get());
         benchmark::DoNotOptimize(lv);
         g.rt.stage->removeChild(lv.get());
     }
 }
-BENCHMARK(BuildLevel)->Unit(benchmark::kMillisecond);
 
-// A level's content loads when the shell first builds the level: level 2's
-// folder parsed and linked against the shared pieces and the shell's.
+// A level's content loads when the shell first builds the level: its folder
+// parsed and linked against the shared pieces and the shell's.
 void LoadLevelContent(benchmark::State& state) {
+    const std::string name = levelClass(state);
     for (auto _ : state) {
         state.PauseTiming();
         auto rt = std::make_unique<rt::Runtime>();
-        shell::registerClasses(rt->classes);
-        engine::registerClasses(rt->classes);
-        level2::registerClasses(rt->classes);
+        registerAll(rt->classes);
         levels::mountContent(rt->library, rt::dataDir() / "content");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(rt->library.findByClass("level2"));
+        benchmark::DoNotOptimize(rt->library.findByClass(name));
         state.PauseTiming();
         rt.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(LoadLevelContent)->Unit(benchmark::kMillisecond);
+
+void everyLevel(benchmark::internal::Benchmark* b) {
+    for (const levels::Built& l : levels::built()) b->Arg(l.number);
+}
+BENCHMARK(BuildLevel)->Apply(everyLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLevelContent)->Apply(everyLevel)->Unit(benchmark::kMillisecond);
 
 void ChangeView(benchmark::State& state) {
     Game g;
