@@ -1,7 +1,8 @@
 #pragma once
 // Level 3's clips with behaviour: the panels' glass and spots, the animated
-// targets and their far copies, the reveal clips and the cupboard, the door, the
-// latch and the exit, and the four puzzle widgets.
+// targets, the tray, the door, the latch and the exit, and the four puzzle
+// widgets. The compartments, the cupboard's door and the small copies are the
+// engine's families (engine/Clips.h), set up by their props.
 #include <array>
 #include <string>
 
@@ -67,15 +68,6 @@ public:
     Place1b() : Place1(false) {}
 };
 
-class Place2 : public Target {
-public:
-    Place2();
-
-protected:
-    bool done() const override;
-    void opened() override;
-};
-
 class Place3 : public engine::Animated {  // two stages, item 5 twice
 public:
     Place3();
@@ -84,76 +76,11 @@ private:
     std::string home_;
 };
 
-// Far copies of paint1 and place1: their rest frame, or their open one.
-class FarTarget : public rt::Clip {
+// The tray on "zoom21" and "zoom55" and, as a copy that offers nothing, on the
+// main view: frame 2 once use7, frame 3 (item 11) once use8. Prop "copy".
+class Grfram : public rt::Clip {
 public:
-    explicit FarTarget(int which);
-};
-class FarPaint1 : public FarTarget {
-public:
-    FarPaint1() : FarTarget(1) {}
-};
-class FarPlace1 : public FarTarget {
-public:
-    FarPlace1() : FarTarget(2) {}
-};
-
-class Grfram : public rt::Clip {  // offers item 11 on frame 3
-public:
-    explicit Grfram(bool far = false);
-};
-class Pll : public Grfram {  // its far copy on the main view
-public:
-    Pll() : Grfram(true) {}
-};
-
-// ---- Reveal clips: closed on frame 1, open on frame 2, empty on 3 if drawn ----
-class Reveal : public rt::Clip {
-public:
-    explicit Reveal(bool far = false);
-};
-class FarReveal : public Reveal {
-public:
-    FarReveal() : Reveal(true) {}
-};
-
-class Clockv : public Reveal {  // the wall clock: its hands as placed
-public:
-    explicit Clockv(bool far = false);
-};
-class FarClockv : public Clockv {
-public:
-    FarClockv() : Clockv(true) {}
-};
-
-class Cup : public rt::Clip {  // the cupboard: forms A (wired), C (not wired), D (far)
-public:
-    explicit Cup(char form);
-};
-class CupA : public Cup {
-public:
-    CupA() : Cup('A') {}
-};
-class CupC : public Cup {
-public:
-    CupC() : Cup('C') {}
-};
-class CupD : public Cup {
-public:
-    CupD() : Cup('D') {}
-};
-
-class Cu2 : public engine::Animated {  // the cupboard's door: 0 full, 1 and 2 far copies
-public:
-    explicit Cu2(int form = 0);
-};
-class Cu2Far1 : public Cu2 {
-public:
-    Cu2Far1() : Cu2(1) {}
-};
-class Cu2Far2 : public Cu2 {
-public:
-    Cu2Far2() : Cu2(2) {}
+    Grfram();
 };
 
 // ---- Door, latch, exit ----

@@ -1,4 +1,4 @@
-// The animated targets an item is used on, their far copies, and grfram.
+// The animated targets an item is used on, and the tray grfram.
 #include "engine/Room.h"
 #include "levels/level3/Clips.h"
 #include "levels/level3/level3.h"
@@ -52,18 +52,6 @@ void Place1::opened() {
     l->later(0, [home = home_](engine::Room& r) { r.jumpFrom(home, "zoom54"); });
 }
 
-Place2::Place2() : Target("hitstobj3", 8, 200) {}
-bool Place2::done() const {
-    level3* l = lv();
-    return l && l->use[3];
-}
-void Place2::opened() {
-    level3* l = lv();
-    if (!l) return;
-    l->wirePickup(getChildByName("thing10").get());
-    l->wirePickup(getChildByName("thing9").get());
-}
-
 Place3::Place3() {
     addFrameScript(1, [this] {
         stop();
@@ -102,24 +90,21 @@ Place3::Place3() {
     });
 }
 
-FarTarget::FarTarget(int which) {
-    addFrameScript(1, [this, which] {
+Grfram::Grfram() {
+    addFrameScript(1, [this] {
         stop();
         level3* l = lv();
-        if (l && l->use[static_cast<std::size_t>(which)]) gotoAndStop(7);
+        if (!l) return;
+        if (l->use[8]) gotoAndStop(3);
+        else if (l->use[7]) gotoAndStop(2);
     });
-    addFrameScript(7, [this] { stop(); });
-}
-
-Grfram::Grfram(bool far) {
-    addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] { stop(); });
-    addFrameScript(3, [this, far] {
+    addFrameScript(3, [this] {
         stop();
         level3* l = lv();
         if (!l) return;
         auto* thing = getChildByName("thing11").get();
-        if (!far) l->wirePickup(thing);
+        if (!propBool("copy", false)) l->wirePickup(thing);
         else if (thing && l->th[11]) thing->visible = false;
     });
 }

@@ -23,15 +23,10 @@ level3::level3() {
     closeViewAt("zoom1", "bg1", [this] { open[12] = true; });
     closeViewAt("zoom2", "bg1", [this] {
         if (open[1]) show("zss1", false);
-        cupState();
     });
     closeViewAt("zoom3", "zoom2");
-    closeViewAt("zoom4", "bg1", [this] {
-        show("zss2", use[1] && !open[4]);
-        if (open[4])
-            if (auto* c = clipAt("ff")) c->gotoAndStop(2);
-    });
-    closeViewAt("zoom5", "bg1", [this] { cupState(); });
+    closeViewAt("zoom4", "bg1", [this] { show("zss2", use[1] && !open[4]); });
+    closeViewAt("zoom5", "bg1");
     closeViewAt("zoom7", "bg1", [this] { wirePickup(kid("thing1")); });
     closeViewAt("zoom8", "bg1", [this] {
         wirePickup(kid("thing2"));
@@ -39,7 +34,6 @@ level3::level3() {
     });
     closeViewAt("zoom12", "bg1", [this] {
         if (open[2]) show("zss3", false);
-        cupState();
     });
     closeViewAt("zoom13", "zoom12");
     closeViewAt("zoom14", "bg1");
@@ -48,13 +42,16 @@ level3::level3() {
         if (use[4] && use[5]) show("hitstobj4", false);
     });
     closeViewAt("zoom16", "bg1", [this] {
-        if (!open[3]) return;
-        show("zss4", false);
-        if (auto* c = clipAt("clockv")) c->gotoAndStop(2);
+        if (open[3]) show("zss4", false);
     });
-    closeViewAt("zoom17", "bg1", [this] { cupState(); });
+    // The cupboard's keyhole takes item 4 here only, and goes once it has.
+    closeViewAt("zoom17", "bg1", [this] {
+        auto* cup = clipAt("cup");
+        auto* keyhole = cup ? cup->getChildByName("hitstobj6").get() : nullptr;
+        wireTarget(keyhole);
+        if (keyhole && use[6]) keyhole->visible = false;
+    });
     closeViewAt("zoom21", "bg1", [this] {
-        grframState();
         if (use[8]) show("zss5", false);
     });
     closeViewAt("zoom50", "zoom21");
@@ -62,16 +59,12 @@ level3::level3() {
         if (open[9]) show("back_btn", false);
     });
     closeViewAt("zoom53", "zoom4");
-    closeViewAt("zoom54", "bg1", [this] { cupState(); });
-    closeViewAt("zoom55", "bg1", [this] { grframState(); });
+    closeViewAt("zoom54", "bg1");
+    closeViewAt("zoom55", "bg1");
 }
 
 void level3::bg1() {
     mainView("bg1");
-    if (auto* p = clipAt("pll")) {
-        if (use[7]) p->gotoAndStop(2);
-        if (use[8]) p->gotoAndStop(3);
-    }
     if (th[1]) {
         show("hit5", false);
         show("thing1", false);
@@ -80,25 +73,6 @@ void level3::bg1() {
     if (th[9] && th[10]) show("hit8", false);
     if (th[2]) show("thing2", false);
     if (th[3]) show("thing3", false);
-    cupState();
-    if (open[3])
-        if (auto* c = clipAt("clockv")) c->gotoAndStop(2);
-    if (open[4])
-        if (auto* c = clipAt("ff")) c->gotoAndStop(2);
-}
-
-void level3::cupState() {
-    if (open[1])
-        if (auto* c = clipAt("cup.cu1")) c->gotoAndStop(2);
-    if (open[2])
-        if (auto* c = clipAt("cup.cu3")) c->gotoAndStop(2);
-}
-
-void level3::grframState() {
-    auto* g = clipAt("grfram");
-    if (!g) return;
-    if (use[7]) g->gotoAndStop(2);
-    if (use[8]) g->gotoAndStop(3);
 }
 
 void level3::freefun1() {

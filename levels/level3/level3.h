@@ -28,8 +28,6 @@ protected:
 
 private:
     void bg1();
-    void cupState();  // every view with the cupboard: both compartments from the flags
-    void grframState();
     bool atDoor_ = false;
 };
 
