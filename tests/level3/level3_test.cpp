@@ -187,6 +187,84 @@ TEST_F(Level3, TheFifthSpotLeavesTheSpentDropperOutOfTheBar) {
     EXPECT_TRUE(lv->clipAt("panel2_mc.glass.clue")->visible);
 }
 
+// ---- the copies on the main view ----
+struct Copy {
+    const char* path;
+    const char* flag;  // set, it shows `frame`; unset, frame 1
+    int frame;
+};
+const Copy mainViewCopies[] = {
+    {"door", "use9", 7},    {"latch", "open9", 3},  {"latch.knob", "use9", 2}, {"sta", "open8", 2},
+    {"pll", "use7", 2},     {"pll2", "use7", 2},    {"place1", "use2", 7},     {"paint1", "use1", 7},
+    {"ff", "open4", 2},     {"clockv", "open3", 2}, {"clockv.small", "use4", 2}, {"clockv.big", "use5", 2},
+    {"place2", "use3", 8},  {"cup.cu1", "open1", 2}, {"cup.cu3", "open2", 2},  {"cup.cu2", "use6", 6},
+};
+
+TEST_F(Level3, EachCopyOnTheMainViewShowsItsFlagWhenBuilt) {
+    for (const Copy& c : mainViewCopies)
+        for (bool on : {false, true}) {
+            *lv->flagNamed(c.flag) = on;
+            lv->gotoAndStop("zoom7");  // away and back: the copies are built afresh
+            lv->gotoAndStop("bg1");
+            rt.scheduler.runDue();
+            rt::Clip* copy = lv->clipAt(c.path);
+            ASSERT_NE(copy, nullptr) << c.path;
+            EXPECT_EQ(copy->currentFrame(), on ? c.frame : 1) << c.path << " with " << c.flag << " " << on;
+            *lv->flagNamed(c.flag) = false;
+        }
+}
+
+TEST_F(Level3, TheTrayCopiesShowItsLastFrameOnceTheKnobIsUp) {
+    lv->use[7] = lv->use[8] = true;
+    lv->th[11] = true;
+    lv->gotoAndStop("zoom7");
+    lv->gotoAndStop("bg1");
+    for (const char* path : {"pll", "pll2"}) {
+        EXPECT_EQ(lv->clipAt(path)->currentFrame(), 3) << path;
+        EXPECT_FALSE(lv->clipAt(path)->getChildByName("thing11")->visible) << path;
+    }
+}
+
+// The door down the passage is a picture: a press there, even with the knob
+// selected, leads to the door's view and uses nothing.
+TEST_F(Level3, TheDoorCopyTakesNoPress) {
+    give(11);
+    lv->gotoAndStop("zoom7");
+    lv->gotoAndStop("bg1");
+    rt.scheduler.advance(20);
+    press(lv->stobj(11));
+    press(lv->clipAt("door"));
+    EXPECT_EQ(lv->currentLabel(), "zoom55");
+    EXPECT_FALSE(lv->use[9]);
+    EXPECT_TRUE(lv->holdsSlot(11));
+}
+
+TEST_F(Level3, NoHotspotOfTheMainViewLiesUnderTheBackButtonsPlace) {
+    lv->gotoAndStop("zoom1");  // the back button shows here, where it stands on every view
+    const rt::Rect back = lv->kid("back_btn")->stageBounds();
+    lv->gotoAndStop("bg1");
+    for (int k = 1; k <= 12; ++k) {
+        const rt::Rect h = lv->kid("hit" + std::to_string(k))->stageBounds();
+        const bool overlap = h.x < back.x + back.width && back.x < h.x + h.width && h.y < back.y + back.height &&
+                             back.y < h.y + h.height;
+        EXPECT_FALSE(overlap) << "hit" << k;
+    }
+}
+
+// The clock takes its hands anywhere on its face, not only at the hub.
+TEST_F(Level3, TheClockTakesAHandAnywhereOnItsFace) {
+    give(9);
+    lv->gotoAndStop("zoom15");
+    rt.scheduler.runDue();
+    const rt::Rect face = lv->clipAt("clock")->stageBounds();
+    press(lv->stobj(9));
+    rt.stage->pointerDown(face.x + face.width * 0.2, face.y + face.height * 0.75);
+    rt.stage->pointerUp(face.x + face.width * 0.2, face.y + face.height * 0.75);
+    rt.scheduler.runDue();
+    EXPECT_TRUE(lv->use[4]);
+    EXPECT_TRUE(lv->clipAt("clock.small")->visible);
+}
+
 TEST_F(Level3, EveryViewWithTheCupOpensBothCompartments) {
     lv->open[1] = lv->open[2] = true;
     for (const char* v : {"zoom2", "zoom5", "zoom12", "zoom17", "zoom54", "bg1"}) {
