@@ -11,7 +11,7 @@ function(tarrowen_content name folder)
   file(REMOVE "${link}")
   file(CREATE_LINK "${folder}" "${link}" SYMBOLIC)
   install(DIRECTORY "${folder}/" DESTINATION share/tarrowen/content/${name}
-          FILES_MATCHING PATTERN "*.clips.json" PATTERN "*.svg")
+          FILES_MATCHING PATTERN "*.clips.json" PATTERN "room.json" PATTERN "*.svg")
 endfunction()
 
 # A data file at `dest` inside the data folder.

@@ -30,6 +30,7 @@ void Room::addstoragefunction(rt::Event& e) {
     if (n >= 1 && n <= cfg.takenMax && n < static_cast<int>(th.size())) th[static_cast<std::size_t>(n)] = true;
     addstorage(stobj(n), n);
     move_inv();
+    flagsChanged();
 }
 
 void Room::addfun1(rt::Event& e) {
@@ -45,6 +46,7 @@ void Room::addfun1(rt::Event& e) {
     if (gcout == cfg.countedPieces) gvarr = true;
     addstorage(icon, cfg.countedItem);
     move_inv();
+    flagsChanged();
 }
 
 void Room::addstorage(Icon* icon, int item) {

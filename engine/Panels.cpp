@@ -36,7 +36,8 @@ void Room::openPanel(int item, int k) {
                             {{rt::Prop::X, cfg.panelOpenX}, {rt::Prop::Y, cfg.panelOpenY}});
             break;
     }
-    if (!keepSelection) dummy = nullptr;
+    const PanelRow* opened = panelRowOf(item);
+    if (!keepSelection && !(opened && opened->keepOnOpen)) dummy = nullptr;
     panelvar1 = true;
     panels_[k] = PanelState::Open;
     openedBy_[k] = item;
@@ -85,11 +86,12 @@ void Room::finishClose(int k, int item) {
 void Room::closeSteps(int, int item) {
     hideOphide();
     panelvar1 = false;
-    dummy = nullptr;
+    const PanelRow* row = panelRowOf(item);
+    // A kept selection stays, unglowed, until the next press on an icon or a target.
+    if (!row || !row->keepOnClose) dummy = nullptr;
     block(Block::Panel, false);
     Icon* icon = stobj(item);
     if (!icon) return;
-    const PanelRow* row = panelRowOf(item);
     if (row && row->onClose) row->onClose(*this, *icon);
     if (!row || !row->keep || row->keep(*this)) {
         showIconAgain(*icon);
@@ -100,6 +102,7 @@ void Room::closeSteps(int, int item) {
     }
     icon->filters.clear();
     clearGlows();
+    flagsChanged();
 }
 
 void Room::showIconAgain(Icon& icon) {

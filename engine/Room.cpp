@@ -22,11 +22,10 @@ void registerClasses(rt::ClassRegistry& classes) {
     classes.add<Icon>("Icon");
     classes.add<Reveal>("Reveal", {{"zones", T::Texts}, {"sets", T::Texts}, {"openWhen", T::Text}});
     classes.add<FarCopy>("FarCopy", {{"flag", T::Text}, {"frame", T::Integer}});
+    classes.add<FlagFrames>("FlagFrames", FlagFrames::schema());
     classes.add<AnimatedTarget>("AnimatedTarget",
                                 {{"target", T::Text}, {"done", T::Text}, {"rest", T::Integer}, {"stepMs", T::Number}});
 }
-
-Room::Room() = default;
 
 rt::DisplayObject* Room::kid(const std::string& name) const { return getChildByName(name).get(); }
 
@@ -93,7 +92,9 @@ void Room::block(Block why, bool on) {
 void Room::later(double ms, std::function<void(Room&)> fn) {
     auto self = std::static_pointer_cast<Room>(shared_from_this());
     rt::setTimeout(ms, [self, fn = std::move(fn)] {
-        if (runningRoom() == self.get()) fn(*self);
+        if (runningRoom() != self.get()) return;
+        fn(*self);
+        self->flagsChanged();
     });
 }
 
@@ -104,6 +105,13 @@ bool Room::jumpFrom(const std::string& from, const std::string& to) {
 }
 
 bool* Room::flagNamed(const std::string& name) {
+    // A name of the table stands for one numbered flag.
+    if (table_)
+        if (auto it = table_->flags.find(name); it != table_->flags.end()) return numberedFlag(it->second);
+    return numberedFlag(name);
+}
+
+bool* Room::numberedFlag(const std::string& name) {
     // A numbered flag: a family's prefix and a number in its range, written plainly.
     std::size_t cut = name.find_first_of("0123456789");
     if (cut == std::string::npos || cut == 0) return nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Bar.h"
+#include "engine/RoomTable.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
 
@@ -15,8 +16,9 @@ namespace engine {
 
 // The room engine: a level is a clip whose labelled frames are its views, with an
 // inventory bar, close-up panels and input blockers standing on every frame. A
-// level derives from Room, fills in its tables and overrides the few steps where
-// it differs.
+// level derives from Room; its room table (room.json beside its content) names
+// its flags, views, panels, removals and use rules, and its hooks do the puzzle
+// work the table cannot say.
 class Room : public rt::Clip {
 public:
     // The values that differ between the levels, set by each level's constructor.
@@ -60,6 +62,15 @@ public:
         bool compactOnOpen = true;   // opening a panel closes the bar's gaps first
         std::string panelName = "panel%_mc", closeName = "close%_mc";  // % is the number
 
+        // The start of play: the main view starts it after delayMs (0: in its
+        // own frame script); with eachShowing false a later showing of a main
+        // view only wires the back button (level 5), else it also drops the
+        // animation and lock blockers and covers the options button again.
+        struct StartPlay {
+            double delayMs = 10;
+            bool eachShowing = true;
+        } start;
+
         // The exit hand-off: delays from the exit clip's last frame to the calls
         // (level 1 waits twice), the end screen, and whether the store is told.
         std::vector<double> exitDelays = {500};
@@ -78,7 +89,16 @@ public:
         // item leaves the bar, once, marked by `dropped`.
         std::function<bool(Room&)> keep{};
         bool* dropped = nullptr;
+        bool keepOnOpen = false;   // opening leaves the item selected
+        bool keepOnClose = false;  // closing leaves it selected, unglowed
     };
+
+    // What a hook is called with: the selected item and the target's number
+    // for a use rule's hook, zeros elsewhere.
+    struct Use {
+        int item = 0, target = 0;
+    };
+    using Hook = std::function<void(const Use&)>;
 
     // Why the room's blocker panel_stop_mc is up; it drops only when none holds.
     enum class Block { Panel, Animation, Lock };
@@ -87,7 +107,30 @@ public:
 
     Config cfg;
 
-    // ---- Tables a level supplies ----
+    // ---- The room table and the level's hooks ----
+    // Read from room.json beside the level's content when the level is built;
+    // nullptr for a level still filling the older tables below.
+    const RoomTable* roomTable() const { return table_.get(); }
+    // Puts a table in place (tests; the constructor reads room.json).
+    void useRoomTable(RoomTable table);
+    // A named function of the level for puzzle work, named by the table.
+    void hook(const std::string& name, Hook fn);
+    void runHook(const std::string& name, const Use& use);
+    void runHook(const std::string& name);
+    // A flag by its name in the table ("bagOpen") or numbered ("a1"); throws
+    // std::invalid_argument for a name that is neither.
+    bool& flag(const std::string& name);
+    // A condition: a flag, or "!flag" for its negation.
+    bool holds(const std::string& condition);
+    // The flags changed: every object that follows them (FlagFrames and the
+    // like) and the current view's hidden names catch up at once. The engine
+    // calls it after a use, a pick-up, a panel's close and a delayed effect.
+    void flagsChanged();
+    // The removal table: each row whose flag holds and whose guard is unset
+    // sets its guard and uses its items up.
+    void runRemovals();
+
+    // ---- Tables a level supplies (the older path) ----
     std::vector<std::string> bg1array;              // hotspot K -> view ("" at 0)
     std::map<std::string, std::string> subviews;    // sub-view button -> view
     std::vector<PanelRow> panelTable;
@@ -237,7 +280,10 @@ protected:
     rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
-    virtual void useRules(int item, int target) { (void)item, (void)target; }
+    // The table's use rules: the first row that fits runs its steps.
+    virtual void useRules(int item, int target);
+    // Once, after the first start of play.
+    virtual void firstStart() {}
     void showIconAgain(Icon& icon);
     // move_inv's next-arrow rules for one pass.
     virtual void passRules();
@@ -254,6 +300,13 @@ protected:
     void verifyOnce();
 
 private:
+    bool* numberedFlag(const std::string& name);
+    void tableView(const RoomTable::View& v);
+    void tableHotspot(rt::Event& e);
+    void tableButton(rt::Event& e);
+    void applyHidden(const RoomTable::View& v);
+    void runStep(const RoomTable::Action& a, const Use& use);
+    void checkTable() const;
     void finishClose(int k, int item);
     void closeSteps(int k, int item);
     void exitStep(std::size_t step);
@@ -271,6 +324,8 @@ private:
     bool exitStarted_ = false;
     bool verified_ = false;
     std::map<std::string, std::pair<bool*, std::size_t>> families_;
+    std::unique_ptr<RoomTable> table_;
+    std::map<std::string, Hook> hooks_;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ void Room::hitobject(rt::Event& e) {
     int m = numberAfter(e.currentTarget->name, cfg.targetPrefix);
     useRules(dummy->id, m);
     stobjfixed(fix);
+    flagsChanged();
 }
 
 void Room::stobjfixed(bool fixed) {

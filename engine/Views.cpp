@@ -60,6 +60,7 @@ void Room::verifyContent() const {
     for (int k = 1; k <= 30; ++k) inBar("pos" + std::to_string(k));
     for (int n = 1; n <= cfg.icons; ++n) inBar("stobj" + std::to_string(n));
     for (const PanelRow& r : panelTable) onEveryFrame(numbered(cfg.panelName, r.panel));
+    checkTable();
 }
 
 void Room::verifyOnce() {
@@ -72,7 +73,8 @@ void Room::mainView(const std::string& label) {
     verifyOnce();
     stop();
     currentbg(label);
-    rt::setTimeout(10, this, &Room::startGame);
+    if (cfg.start.delayMs <= 0) startGame();
+    else rt::setTimeout(cfg.start.delayMs, this, &Room::startGame);
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
     wireHotspots(bg1array);
@@ -135,12 +137,17 @@ void Room::backfun() {
 }
 
 void Room::startGame() {
-    // A panel still open keeps its blocker, and the options button its cover:
-    // one may open in the 10 ms before this.
-    block(Block::Animation, false);
-    block(Block::Lock, false);
-    if (!blocked(Block::Panel)) hideOphide();
-    if (!gamestart) startOnce();
+    if (cfg.start.eachShowing || !gamestart) {
+        // A panel still open keeps its blocker, and the options button its
+        // cover: one may open in the 10 ms before this.
+        block(Block::Animation, false);
+        block(Block::Lock, false);
+        if (!blocked(Block::Panel)) hideOphide();
+        if (!gamestart) {
+            startOnce();
+            firstStart();
+        }
+    }
     if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
 }
 
