@@ -1,8 +1,8 @@
 #pragma once
 // Level 3's clips with behaviour: the panels' glass and spots, the animated
-// targets, the tray, the door, the latch and the exit, and the four puzzle
-// widgets. The compartments, the cupboard's door and the small copies are the
-// engine's families (engine/Clips.h), set up by their props.
+// targets, the door, the latch and the exit, and the four puzzle widgets. What
+// only follows the flags (the compartments, the small copies, the tray) is the
+// engine's FlagFrames, set up by props in the content.
 #include <array>
 #include <string>
 
@@ -35,28 +35,25 @@ public:
 // ---- Animated targets: a rest frame, steps of `ms`, an open last frame ----
 class Target : public engine::Animated {
 protected:
-    // frame 1 wires `target`, and jumps to `last` once `done` holds.
-    Target(std::string target, int last, double ms);
-    virtual bool done() const = 0;
+    // Frame 1 wires `target`, and jumps to `last` once the flag `done` holds.
+    Target(std::string target, std::string done, int last, double ms);
     virtual void opened() {}  // the last frame's own steps
     std::string home_;        // the view it stands on
 };
 
-class Paint1 : public Target {
+class Paint1 : public Target {  // the blind: its end opens the way to the board
 public:
     Paint1();
 
 protected:
-    bool done() const override;
     void opened() override;
 };
 
-class Place1 : public Target {  // full form: leads on to "zoom54"
+class Place1 : public Target {  // the shelf box; its full form leads on to "zoom54"
 public:
     explicit Place1(bool leads = true);
 
 protected:
-    bool done() const override;
     void opened() override;
 
 private:
@@ -68,19 +65,12 @@ public:
     Place1b() : Place1(false) {}
 };
 
-class Place3 : public engine::Animated {  // two stages, item 5 twice
+class Place3 : public engine::Animated {  // the winch: two stages, item 5 twice
 public:
     Place3();
 
 private:
     std::string home_;
-};
-
-// The tray on "zoom21" and "zoom55" and, as a copy that offers nothing, on the
-// main view: frame 2 once use7, frame 3 (item 11) once use8. Prop "copy".
-class Grfram : public rt::Clip {
-public:
-    Grfram();
 };
 
 // ---- Door, latch, exit ----

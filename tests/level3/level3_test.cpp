@@ -45,7 +45,7 @@ TEST_F(Sol1, TheOuterAnswerSwitchesOnlyOnceZoom1WasSeen) {
         bool inner;
     };
     for (Case c : {Case{false, false}, Case{true, true}}) {
-        lv->open[12] = c.seen;
+        lv->flag("wallBoxSeen") = c.seen;
         at("zoom3");  // a fresh lock
         outerAnswer();
         EXPECT_EQ(lock()->okvar(), c.inner) << "seen " << c.seen;
@@ -59,7 +59,7 @@ TEST_F(Sol1, TheOuterAnswerSwitchesOnlyOnceZoom1WasSeen) {
 }
 
 TEST_F(Sol1, WheelsRunTwoToElevenAndWrapToTwoThenSolve) {
-    lv->open[12] = true;
+    lv->flag("wallBoxSeen") = true;
     at("zoom3");
     outerAnswer();
     const int steps[] = {1, 9, 10, 11};  // wheel 1 from rest: 2, 10, 11, then 2 again
@@ -78,7 +78,7 @@ TEST_F(Sol1, WheelsRunTwoToElevenAndWrapToTwoThenSolve) {
     EXPECT_TRUE(lv->kid("panel_stop_mc")->visible);
     EXPECT_EQ(shell.count("interAdFun"), 0);  // with the effect, not at the press
     rt.scheduler.advance(300);
-    EXPECT_TRUE(lv->open[1]);
+    EXPECT_TRUE(lv->flag("leftLockOpen"));
     EXPECT_EQ(lv->currentLabel(), "zoom2");
     EXPECT_FALSE(lv->kid("panel_stop_mc")->visible);
     EXPECT_EQ(shell.count("interAdFun"), 1);
@@ -130,7 +130,7 @@ TEST_F(Board, TwentyPressesRowByRowSolveOnce) {
     EXPECT_TRUE(board()->solved());
     EXPECT_TRUE(lv->kid("panel_stop_mc")->visible);
     rt.scheduler.advance(500);
-    EXPECT_TRUE(lv->open[4]);
+    EXPECT_TRUE(lv->flag("boardLit"));
     EXPECT_EQ(lv->currentLabel(), "zoom4");
     EXPECT_EQ(shell.count("interAdFun"), 1);
 }
@@ -159,7 +159,7 @@ TEST_F(Level3, ItemElevenFitsOnlyTheDoorThatSteps) {
         rt.scheduler.runDue();
         press(lv->stobj(11));
         press(lv->clipAt(c.target));
-        EXPECT_EQ(lv->use[9], c.used) << c.view;
+        EXPECT_EQ(lv->flag("knobOn"), c.used) << c.view;
         EXPECT_EQ(lv->holdsSlot(11), !c.used) << c.view;
         EXPECT_EQ(lv->kid("back_btn")->visible, !c.used) << c.view;
     }
@@ -171,7 +171,8 @@ TEST_F(Level3, TheFifthSpotLeavesTheSpentDropperOutOfTheBar) {
     give(1);
     give(2);
     give(3);
-    for (int m = 10; m <= 14; ++m) lv->use[static_cast<std::size_t>(m)] = true;
+    lv->flag("dropperDipped") = true;
+    for (int k = 1; k <= 4; ++k) lv->flag("spot" + std::to_string(k) + "Filled") = true;
     lv->stobj(3)->getChildByName("obj3")->asClip()->gotoAndStop(2);
     press(lv->stobj(2));
     rt.scheduler.advance(520);
@@ -194,28 +195,30 @@ struct Copy {
     int frame;
 };
 const Copy mainViewCopies[] = {
-    {"door", "use9", 7},    {"latch", "open9", 3},  {"latch.knob", "use9", 2}, {"sta", "open8", 2},
-    {"pll", "use7", 2},     {"pll2", "use7", 2},    {"place1", "use2", 7},     {"paint1", "use1", 7},
-    {"ff", "open4", 2},     {"clockv", "open3", 2}, {"clockv.small", "use4", 2}, {"clockv.big", "use5", 2},
-    {"place2", "use3", 8},  {"cup.cu1", "open1", 2}, {"cup.cu3", "open2", 2},  {"cup.cu2", "use6", 6},
+    {"door", "knobOn", 7},          {"latch", "latchLifted", 2},    {"latch", "latchOpen", 3},
+    {"latch.knob", "knobOn", 2},    {"sta", "latchLifted", 2},      {"pll", "winchTurned", 2},
+    {"pll2", "trayUp", 3},          {"place1", "shelfBoxOpen", 7},  {"paint1", "blindCut", 7},
+    {"ff", "boardLit", 2},          {"clockv", "clockSet", 2},      {"clockv.small", "smallHandOn", 2},
+    {"clockv.big", "bigHandOn", 2}, {"place2", "musicBoxOpen", 8},  {"cup.cu1", "leftLockOpen", 2},
+    {"cup.cu3", "rightLockOpen", 2}, {"cup.cu2", "middleDoorOpen", 6},
 };
 
 TEST_F(Level3, EachCopyOnTheMainViewShowsItsFlagWhenBuilt) {
     for (const Copy& c : mainViewCopies)
         for (bool on : {false, true}) {
-            *lv->flagNamed(c.flag) = on;
+            lv->flag(c.flag) = on;
             lv->gotoAndStop("zoom7");  // away and back: the copies are built afresh
             lv->gotoAndStop("bg1");
             rt.scheduler.runDue();
             rt::Clip* copy = lv->clipAt(c.path);
             ASSERT_NE(copy, nullptr) << c.path;
             EXPECT_EQ(copy->currentFrame(), on ? c.frame : 1) << c.path << " with " << c.flag << " " << on;
-            *lv->flagNamed(c.flag) = false;
+            lv->flag(c.flag) = false;
         }
 }
 
 TEST_F(Level3, TheTrayCopiesShowItsLastFrameOnceTheKnobIsUp) {
-    lv->use[7] = lv->use[8] = true;
+    lv->flag("winchTurned") = lv->flag("trayUp") = true;
     lv->th[11] = true;
     lv->gotoAndStop("zoom7");
     lv->gotoAndStop("bg1");
@@ -235,7 +238,7 @@ TEST_F(Level3, TheDoorCopyTakesNoPress) {
     press(lv->stobj(11));
     press(lv->clipAt("door"));
     EXPECT_EQ(lv->currentLabel(), "zoom55");
-    EXPECT_FALSE(lv->use[9]);
+    EXPECT_FALSE(lv->flag("knobOn"));
     EXPECT_TRUE(lv->holdsSlot(11));
 }
 
@@ -261,12 +264,42 @@ TEST_F(Level3, TheClockTakesAHandAnywhereOnItsFace) {
     rt.stage->pointerDown(face.x + face.width * 0.2, face.y + face.height * 0.75);
     rt.stage->pointerUp(face.x + face.width * 0.2, face.y + face.height * 0.75);
     rt.scheduler.runDue();
-    EXPECT_TRUE(lv->use[4]);
+    EXPECT_TRUE(lv->flag("smallHandOn"));
     EXPECT_TRUE(lv->clipAt("clock.small")->visible);
 }
 
+// What follows a flag catches up the moment it changes on the view that shows it.
+TEST_F(Level3, ObjectsFollowAFlagThatChangesWhileTheyShow) {
+    lv->flag("leftLockOpen") = true;
+    lv->gotoAndStop("zoom2");
+    rt.scheduler.runDue();
+    EXPECT_EQ(lv->clipAt("cup.cu1")->currentFrame(), 2);
+    press(lv->clipAt("cup.cu1")->getChildByName("thing8").get());
+    EXPECT_TRUE(lv->th[8]);
+    EXPECT_EQ(lv->clipAt("cup.cu1")->currentFrame(), 3);  // open and empty at once
+
+    lv->flag("knobOn") = true;
+    lv->gotoAndStop("zoom1");
+    rt.scheduler.runDue();
+    EXPECT_TRUE(lv->kid("sta")->visible);
+    EXPECT_EQ(lv->clipAt("latch.knob")->currentFrame(), 2);
+    press(lv->clipAt("latch")->getChildByName("zs8").get());
+    EXPECT_TRUE(lv->flag("latchLifted"));
+    EXPECT_FALSE(lv->kid("sta")->visible);
+}
+
+// Before the knob is on the door the latch shows the empty knob plate and takes no tap.
+TEST_F(Level3, TheLatchWaitsForTheDoorsKnob) {
+    lv->gotoAndStop("zoom1");
+    rt.scheduler.runDue();
+    EXPECT_EQ(lv->clipAt("latch.knob")->currentFrame(), 1);
+    press(lv->clipAt("latch")->getChildByName("zs8").get());
+    EXPECT_FALSE(lv->flag("latchLifted"));
+    EXPECT_EQ(lv->clipAt("latch")->currentFrame(), 1);
+}
+
 TEST_F(Level3, EveryViewWithTheCupOpensBothCompartments) {
-    lv->open[1] = lv->open[2] = true;
+    lv->flag("leftLockOpen") = lv->flag("rightLockOpen") = true;
     for (const char* v : {"zoom2", "zoom5", "zoom12", "zoom17", "zoom54", "bg1"}) {
         lv->gotoAndStop(v);
         rt.scheduler.runDue();
