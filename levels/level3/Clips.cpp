@@ -80,41 +80,27 @@ Spot::Spot() {
 
 // ---- The animated targets ----
 
-Target::Target(std::string target, std::string done, int last, double ms) {
-    addFrameScript(1, [this, target, done, last] {
+// The engine's last frame stops and unblocks; these do that and one step more.
+Paint1::Paint1() {
+    addFrameScript(propInt("rest", totalFrames()), [this] {
         stop();
         level3* l = lv();
         if (!l) return;
-        home_ = l->currentLabel();
-        l->wireTarget(getChildByName(target).get());
-        if (l->flag(done)) gotoAndStop(last);
+        l->releasePanelStop();
+        // The way to the board opens at the end of the animation, without leaving the view.
+        l->boardWay();
     });
-    for (int f = 2; f < last; ++f)
-        addFrameScript(f, [this, f, ms] {
-            if (f == 2)
-                if (level3* l = lv()) l->block(Block::Animation, true);
-            stepAfter(ms);
-        });
-    addFrameScript(last, [this] {
+}
+
+Place1::Place1() {
+    addFrameScript(propInt("rest", totalFrames()), [this] {
         stop();
-        if (level3* l = lv()) l->releasePanelStop();
-        opened();
+        level3* l = lv();
+        if (!l) return;
+        l->releasePanelStop();
+        // On to what lies behind it, from its own view only.
+        l->later(0, [home = l->currentLabel()](engine::Room& r) { r.jumpFrom(home, "zoom54"); });
     });
-}
-
-Paint1::Paint1() : Target("hitstobj1", "blindCut", 7, 200) {}
-void Paint1::opened() {
-    // The way to the board opens at the end of the animation, without leaving the view.
-    if (level3* l = lv()) l->boardWay();
-}
-
-Place1::Place1(bool leads) : Target("hitstobj2", "shelfBoxOpen", 7, 200), leads_(leads) {}
-void Place1::opened() {
-    if (!leads_) return;
-    level3* l = lv();
-    if (!l) return;
-    // On to what lies behind it, from its own view only.
-    l->later(0, [home = home_](engine::Room& r) { r.jumpFrom(home, "zoom54"); });
 }
 
 Place3::Place3() {
@@ -251,9 +237,10 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<TargetPanel>("l3TargetPanel");
     classes.add<Glass>("l3Glass");
     classes.add<Spot>("l3Spot");
-    classes.add<Paint1>("l3Paint1");
-    classes.add<Place1>("l3Place1");
-    classes.add<Place1b>("l3Place1b");
+    // The engine's animated target with a last step of their own: its props.
+    const rt::PropSchema* animated = classes.props("AnimatedTarget");
+    classes.add<Paint1>("l3Paint1", animated ? *animated : rt::PropSchema{});
+    classes.add<Place1>("l3Place1", animated ? *animated : rt::PropSchema{});
     classes.add<Place3>("l3Place3");
     classes.add<Door>("l3Door");
     classes.add<Latch>("l3Latch");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "engine/DragRotate.h"
 #include "engine/Lock.h"
@@ -32,37 +33,15 @@ public:
     Spot();
 };
 
-// ---- Animated targets: a rest frame, steps of `ms`, an open last frame ----
-class Target : public engine::Animated {
-protected:
-    // Frame 1 wires `target`, and jumps to `last` once the flag `done` holds.
-    Target(std::string target, std::string done, int last, double ms);
-    virtual void opened() {}  // the last frame's own steps
-    std::string home_;        // the view it stands on
-};
-
-class Paint1 : public Target {  // the blind: its end opens the way to the board
+// ---- Animated targets: the engine's, with their own last steps ----
+class Paint1 : public engine::AnimatedTarget {  // the blind: its end opens the way to the board
 public:
     Paint1();
-
-protected:
-    void opened() override;
 };
 
-class Place1 : public Target {  // the shelf box; its full form leads on to "zoom54"
+class Place1 : public engine::AnimatedTarget {  // the shelf box: its end leads on to "zoom54"
 public:
-    explicit Place1(bool leads = true);
-
-protected:
-    void opened() override;
-
-private:
-    bool leads_;
-};
-
-class Place1b : public Place1 {  // second form: opens only
-public:
-    Place1b() : Place1(false) {}
+    Place1();
 };
 
 class Place3 : public engine::Animated {  // the winch: two stages, item 5 twice
