@@ -20,7 +20,7 @@ level3::level3() {
     stateFamily("use", use);
     stateFamily("open", open);
 
-    hook("wallBoxSeen", [this](const Use&) { flag("wallBoxSeen") = true; });
+    hook("seeWallBox", [this](const Use&) { flag("wallBoxSeen") = true; });
     hook("boardWay", [this](const Use&) { boardWay(); });
     hook("handsTarget", [this](const Use&) {
         if (flag("smallHandOn") && flag("bigHandOn")) show("hitstobj4", false);

@@ -2,6 +2,9 @@
 // row-lighting board, item 11 on a door target that is not the door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "ShippedLevel.h"
 
 #include "engine/FakeShell.h"
@@ -296,6 +299,47 @@ TEST_F(Level3, TheLatchWaitsForTheDoorsKnob) {
     press(lv->clipAt("latch")->getChildByName("zs8").get());
     EXPECT_FALSE(lv->flag("latchLifted"));
     EXPECT_EQ(lv->clipAt("latch")->currentFrame(), 1);
+}
+
+// What a player must reach or read lies on the stage, above the bar: every
+// pick-up, target, hotspot, sub-view button and lock part of every view, shut
+// and opened.
+TEST_F(Level3, EverythingToTapLiesInsideTheStageAboveTheBar) {
+    const rt::Rect room{0, 0, 1147, 569};
+    auto tappable = [](const std::string& n) {
+        for (const char* prefix : {"thing", "hitstobj", "zss", "hit", "zs", "s"})
+            if (n.rfind(prefix, 0) == 0 && n.size() > std::string(prefix).size() &&
+                std::isdigit(static_cast<unsigned char>(n[std::string(prefix).size()])))
+                return true;
+        return false;
+    };
+    const char* skip[] = {"storagedevice", "panel1_mc", "panel2_mc"};  // the bar and the parked panels
+    for (bool opened : {false, true}) {
+        for (const char* f : {"use1", "use2", "use3", "use4", "use5", "use6", "use7", "use8", "use9", "open1", "open2",
+                              "open3", "open4", "open8"})
+            lv->flag(f) = opened;
+        for (int frame = 1; frame <= lv->totalFrames(); ++frame) {
+            lv->gotoAndStop(frame == 1 ? 2 : 1);
+            lv->gotoAndStop(frame);
+            rt.scheduler.advance(100);
+            if (lv->currentFrame() != frame) continue;  // a view that leads on at once
+            std::vector<rt::DisplayObject*> open{lv.get()};
+            while (!open.empty()) {
+                rt::DisplayObject* o = open.back();
+                open.pop_back();
+                if (!o->visible || std::find(std::begin(skip), std::end(skip), o->name) != std::end(skip)) continue;
+                if (o != lv.get() && tappable(o->name)) {
+                    const rt::Rect b = o->stageBounds();
+                    EXPECT_TRUE(b.x >= room.x && b.y >= room.y && b.x + b.width <= room.width &&
+                                b.y + b.height <= room.height)
+                        << lv->currentLabel() << ": " << o->name << " at " << b.x << "," << b.y << " " << b.width
+                        << "x" << b.height << (opened ? " (opened)" : "");
+                }
+                if (auto* c = o->asContainer())
+                    for (const auto& k : c->children()) open.push_back(k.get());
+            }
+        }
+    }
 }
 
 TEST_F(Level3, EveryViewWithTheCupOpensBothCompartments) {
