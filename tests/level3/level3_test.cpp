@@ -342,6 +342,24 @@ TEST_F(Level3, EverythingToTapLiesInsideTheStageAboveTheBar) {
     }
 }
 
+// The cupboard's keyhole, a target inside the cupboard, takes the key on its
+// view and is gone there once the key has turned.
+TEST_F(Level3, TheKeyholeTakesTheKeyAndIsGoneOnLaterVisits) {
+    give(4);
+    lv->gotoAndStop("zoom17");
+    rt.scheduler.runDue();
+    press(lv->stobj(4));
+    press(lv->clipAt("cup.hitstobj6"));
+    EXPECT_TRUE(lv->flag("middleDoorOpen"));
+    rt.scheduler.advance(800);
+    EXPECT_EQ(lv->clipAt("cup.cu2")->currentFrame(), 6);
+    lv->gotoAndStop("bg1");
+    lv->gotoAndStop("zoom17");
+    rt.scheduler.runDue();
+    EXPECT_FALSE(lv->clipAt("cup.hitstobj6")->visible);
+    EXPECT_EQ(lv->clipAt("cup.cu2")->currentFrame(), 6);
+}
+
 TEST_F(Level3, EveryViewWithTheCupOpensBothCompartments) {
     lv->flag("leftLockOpen") = lv->flag("rightLockOpen") = true;
     for (const char* v : {"zoom2", "zoom5", "zoom12", "zoom17", "zoom54", "bg1"}) {
