@@ -148,6 +148,45 @@ TEST_F(Board, PressesBeforeArmingDoNothing) {
     EXPECT_EQ(board()->count(0), 1);
 }
 
+// A lock whose effect lands on the view the player is already on shows it there
+// at once: the compartment or the hatch open, the way to the lock gone.
+TEST_F(Level3, ALockLandingOnTheViewShownShowsItAtOnce) {
+    struct Case {
+        const char* lock;
+        std::vector<std::pair<int, int>> presses;  // part, times
+        const char* lands;                          // the view shown when the effect lands
+        const char* opened;                         // frame 2 there
+        const char* button;                         // hidden there
+    };
+    lv->flag("wallBoxSeen") = true;
+    for (int k = 1; k <= 5; ++k) lv->flag("spot" + std::to_string(k) + "Filled") = true;
+    lv->flag("blindCut") = true;
+    std::vector<std::pair<int, int>> rows;
+    for (int k = 1; k <= 20; ++k) rows.push_back({k, 1});
+    const Case cases[] = {
+        {"sol1", {{1, 1}, {3, 2}, {1, 3}, {2, 5}, {3, 4}}, "zoom2", "cup.cu1", "zss1"},
+        {"sol2", {{1, 1}, {2, 3}, {3, 2}}, "zoom12", "cup.cu3", "zss3"},
+        {"sol4", rows, "zoom4", "ff", "zss2"},
+    };
+    for (const Case& c : cases) {
+        const std::string view = std::string(c.lock) == "sol1" ? "zoom3" : std::string(c.lock) == "sol2" ? "zoom13" : "zoom53";
+        lv->gotoAndStop("zoom7");
+        lv->gotoAndStop(view);
+        rt.scheduler.advance(100);
+        for (auto [part, times] : c.presses)
+            for (int i = 0; i < times; ++i)
+                press(std::string(c.lock) == "sol4" ? lv->clipAt("sol4.puz.s" + std::to_string(part))
+                                                    : lv->clipAt(std::string(c.lock) + ".s" + std::to_string(part)));
+        lv->gotoAndStop(c.lands);  // left before the effect
+        rt.scheduler.runDue();
+        EXPECT_EQ(lv->clipAt(c.opened)->currentFrame(), 1) << c.lock;
+        rt.scheduler.advance(500);
+        EXPECT_EQ(lv->currentLabel(), c.lands) << c.lock;
+        EXPECT_EQ(lv->clipAt(c.opened)->currentFrame(), 2) << c.lock;
+        EXPECT_FALSE(lv->kid(c.button)->visible) << c.lock;
+    }
+}
+
 // ---- item 11 ----
 TEST_F(Level3, ItemElevenFitsOnlyTheDoorThatSteps) {
     struct Case {
