@@ -174,7 +174,8 @@ AnimatedTarget::AnimatedTarget() {
         stop();
         Room* room = runningRoom();
         if (!room) return;
-        room->wireTarget(getChildByName(propText("target")).get());
+        // None named: its target stands beside it (the cupboard's keyhole by its door).
+        if (const std::string t = propText("target"); !t.empty()) room->wireTarget(getChildByName(t).get());
         if (flagHolds(room, propText("done"))) gotoAndStop(rest);
     });
     for (int f = 2; f < rest; ++f)

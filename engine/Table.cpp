@@ -56,6 +56,14 @@ std::vector<std::string> conditionFlags(const std::string& cond) {
     return out;
 }
 
+// A child by a dotted path from the room ("cup.hitstobj6"), as the check reads it.
+rt::DisplayObject* childAt(const Room& room, const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos) return room.kid(path);
+    rt::Clip* c = room.clipAt(path.substr(0, dot));
+    return c ? c->getChildByName(path.substr(dot + 1)).get() : nullptr;
+}
+
 }  // namespace
 
 Room::Room() {
@@ -163,8 +171,8 @@ void Room::tableView(const RoomTable::View& v) {
             o->buttonMode = true;
             o->on(b.onPress ? rt::EventType::Press : rt::EventType::Tap, this, &Room::tableButton);
         }
-    for (const RoomTable::Named& p : v.pickups) wirePickup(kid(p.name));
-    for (const RoomTable::Named& t : v.targets) wireTarget(kid(t.name));
+    for (const RoomTable::Named& p : v.pickups) wirePickup(childAt(*this, p.name));
+    for (const RoomTable::Named& t : v.targets) wireTarget(childAt(*this, t.name));
     applyHidden(v);
     if (!v.enter.empty()) runHook(v.enter);
 }
@@ -174,7 +182,8 @@ void Room::applyHidden(const RoomTable::View& v) {
         if (!b.hideWhen.empty() && holds(b.hideWhen)) show(b.name, false);
     for (const auto* list : {&v.pickups, &v.targets})
         for (const RoomTable::Named& n : *list)
-            if (!n.hideWhen.empty() && holds(n.hideWhen)) show(n.name, false);
+            if (!n.hideWhen.empty() && holds(n.hideWhen))
+                if (auto* o = childAt(*this, n.name)) o->visible = false;
 }
 
 void Room::tableHotspot(rt::Event& e) {

@@ -1,11 +1,13 @@
 #pragma once
 // Level 3's clips with behaviour: the panels' glass and spots, the animated
-// targets and their far copies, the reveal clips and the cupboard, the door, the
-// latch and the exit, and the four puzzle widgets.
+// targets, the door, the latch and the exit, and the four puzzle widgets. What
+// only follows the flags (the compartments, the small copies, the tray) is the
+// engine's FlagFrames, set up by props in the content.
 #include <array>
 #include <string>
 
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "engine/DragRotate.h"
 #include "engine/Lock.h"
@@ -31,129 +33,23 @@ public:
     Spot();
 };
 
-// ---- Animated targets: a rest frame, steps of `ms`, an open last frame ----
-class Target : public engine::Animated {
-protected:
-    // frame 1 wires `target`, and jumps to `last` once `done` holds.
-    Target(std::string target, int last, double ms);
-    virtual bool done() const = 0;
-    virtual void opened() {}  // the last frame's own steps
-    std::string home_;        // the view it stands on
-};
-
-class Paint1 : public Target {
+// ---- Animated targets: the engine's, with their own last steps ----
+class Paint1 : public engine::AnimatedTarget {  // the blind: its end opens the way to the board
 public:
     Paint1();
-
-protected:
-    bool done() const override;
-    void opened() override;
 };
 
-class Place1 : public Target {  // full form: leads on to "zoom54"
+class Place1 : public engine::AnimatedTarget {  // the shelf box: its end leads on to "zoom54"
 public:
-    explicit Place1(bool leads = true);
-
-protected:
-    bool done() const override;
-    void opened() override;
-
-private:
-    bool leads_;
+    Place1();
 };
 
-class Place1b : public Place1 {  // second form: opens only
-public:
-    Place1b() : Place1(false) {}
-};
-
-class Place2 : public Target {
-public:
-    Place2();
-
-protected:
-    bool done() const override;
-    void opened() override;
-};
-
-class Place3 : public engine::Animated {  // two stages, item 5 twice
+class Place3 : public engine::Animated {  // the winch: two stages, item 5 twice
 public:
     Place3();
 
 private:
     std::string home_;
-};
-
-// Far copies of paint1 and place1: their rest frame, or their open one.
-class FarTarget : public rt::Clip {
-public:
-    explicit FarTarget(int which);
-};
-class FarPaint1 : public FarTarget {
-public:
-    FarPaint1() : FarTarget(1) {}
-};
-class FarPlace1 : public FarTarget {
-public:
-    FarPlace1() : FarTarget(2) {}
-};
-
-class Grfram : public rt::Clip {  // offers item 11 on frame 3
-public:
-    explicit Grfram(bool far = false);
-};
-class Pll : public Grfram {  // its far copy on the main view
-public:
-    Pll() : Grfram(true) {}
-};
-
-// ---- Reveal clips: closed on frame 1, open on frame 2, empty on 3 if drawn ----
-class Reveal : public rt::Clip {
-public:
-    explicit Reveal(bool far = false);
-};
-class FarReveal : public Reveal {
-public:
-    FarReveal() : Reveal(true) {}
-};
-
-class Clockv : public Reveal {  // the wall clock: its hands as placed
-public:
-    explicit Clockv(bool far = false);
-};
-class FarClockv : public Clockv {
-public:
-    FarClockv() : Clockv(true) {}
-};
-
-class Cup : public rt::Clip {  // the cupboard: forms A (wired), C (not wired), D (far)
-public:
-    explicit Cup(char form);
-};
-class CupA : public Cup {
-public:
-    CupA() : Cup('A') {}
-};
-class CupC : public Cup {
-public:
-    CupC() : Cup('C') {}
-};
-class CupD : public Cup {
-public:
-    CupD() : Cup('D') {}
-};
-
-class Cu2 : public engine::Animated {  // the cupboard's door: 0 full, 1 and 2 far copies
-public:
-    explicit Cu2(int form = 0);
-};
-class Cu2Far1 : public Cu2 {
-public:
-    Cu2Far1() : Cu2(1) {}
-};
-class Cu2Far2 : public Cu2 {
-public:
-    Cu2Far2() : Cu2(2) {}
 };
 
 // ---- Door, latch, exit ----

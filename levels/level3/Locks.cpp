@@ -2,55 +2,40 @@
 #include "engine/Room.h"
 #include "engine/ShellPort.h"
 #include "levels/level3/Clips.h"
-#include "levels/level3/level3.h"
 #include "runtime/Runtime.h"
 
-namespace {
-level3* as3(engine::Room& r) { return dynamic_cast<level3*>(&r); }
-}  // namespace
-
-// Outer dials to 2 1 3 once "zoom1" was seen, then the inner wheels to 4 6 5.
+// Outer dials to 2 1 3 once the wall box was seen, then the inner wheels to 4 6 5.
 sol1::sol1()
     : DialLock({.positions = {3, 3, 3},
                 .answer = {2, 1, 3},
-                .lock = {.gate = [](engine::Room& r) { return as3(r) && as3(r)->open[12]; },
+                .lock = {.needs = {"wallBoxSeen"},
                          .blocker = true,
                          .advert = engine::LockSetup::Advert::InEffect,
                          .view = "zoom3",
-                         .effect = [](engine::Room& r) { as3(r)->open[1] = true; },
+                         .sets = "leftLockOpen",
                          .goTo = "zoom2"},
                 .inner = engine::DialLockSetup::Inner{.wheel = "s", .first = 2, .last = 11, .answer = {4, 6, 5}}}) {}
 
-// 2 4 3 once the five spots of the glass are filled.
+// 2 4 3 once the five spots of the pane are filled; the pane is spent.
 sol2::sol2()
     : DialLock({.positions = {5, 5, 5},
                 .answer = {2, 4, 3},
-                .lock = {.gate =
-                             [](engine::Room& r) {
-                                 level3* l = as3(r);
-                                 if (!l) return false;
-                                 for (int m = 11; m <= 15; ++m)
-                                     if (!l->use[static_cast<std::size_t>(m)]) return false;
-                                 return true;
-                             },
+                .lock = {.needs = {"spot1Filled", "spot2Filled", "spot3Filled", "spot4Filled", "spot5Filled"},
                          .blocker = true,
                          .view = "zoom13",
-                         .effect =
-                             [](engine::Room& r) {
-                                 as3(r)->open[2] = true;
-                                 as3(r)->freefun1();
-                             },
+                         .sets = "rightLockOpen",
+                         .removals = true,
                          .goTo = "zoom12"}}) {}
 
-// Both hands on their marks once place1 is open (use2).
+// Both hands on their marks once the shelf box is open.
 sol3::sol3()
     : DragRotate({.hands = {{.hand = "big", .marker = "hit", .zone = "hit2", .offset = 90,
-                             .shown = [](engine::Room& r) { return as3(r) && as3(r)->use[5]; }},
+                             .shown = [](engine::Room& r) { return r.holds("bigHandOn"); }},
                             {.hand = "small", .marker = "kit", .zone = "hit1", .offset = 90,
-                             .shown = [](engine::Room& r) { return as3(r) && as3(r)->use[4]; }}},
-                  .gate = [](engine::Room& r) { return as3(r) && as3(r)->use[2]; },
+                             .shown = [](engine::Room& r) { return r.holds("smallHandOn"); }}},
+                  .gate = [](engine::Room& r) { return r.holds("shelfBoxOpen"); },
                   .view = "zoom15",
-                  .effect = [](engine::Room& r) { as3(r)->open[3] = true; },
+                  .effect = [](engine::Room& r) { r.flag("clockSet") = true; },
                   .goTo = "zoom16"}) {}
 
 sol4::sol4()
@@ -58,7 +43,7 @@ sol4::sol4()
                  .blocker = true,
                  .advert = engine::LockSetup::Advert::InEffect,
                  .view = "zoom53",
-                 .effect = [](engine::Room& r) { as3(r)->open[4] = true; },
+                 .sets = "boardLit",
                  .goTo = "zoom4"}) {
     addFrameScript(1, [this] { stop(); });
     rt::setTimeout(100, this, &sol4::startfun);

@@ -6,103 +6,67 @@ namespace l3 {
 level3* lv() { return engine::runningLevelAs<level3>(); }
 }  // namespace l3
 
+namespace {
+rt::Clip* inner(engine::Icon* icon, const std::string& name) {
+    return icon ? dynamic_cast<rt::Clip*>(icon->getChildByName(name).get()) : nullptr;
+}
+}  // namespace
+
 level3::level3() {
     cfg.level = 3;
     cfg.icons = 11;
     cfg.glowSlots = 11;
     cfg.slotGlow = true;
-    bg1array = {"",       "zoom1",  "zoom2",  "zoom4",  "zoom5",  "zoom7", "zoom8",
-                "zoom12", "zoom14", "zoom16", "zoom17", "zoom21", "zoom55"};
-    subviews = {{"zss1", "zoom3"}, {"zss2", "zoom53"}, {"zss3", "zoom13"}, {"zss4", "zoom15"}, {"zss5", "zoom50"}};
     stateFamily("use", use);
     stateFamily("open", open);
-    // Closing a panel never spends its item: the glass and the spots keep their state.
-    panelTable = {{.items = {1}, .panel = 1}, {.items = {2}, .panel = 2}};
 
-    view("bg1", [this] { bg1(); });
-    closeViewAt("zoom1", "bg1", [this] { open[12] = true; });
-    closeViewAt("zoom2", "bg1", [this] {
-        if (open[1]) show("zss1", false);
-        cupState();
+    hook("seeWallBox", [this](const Use&) { flag("wallBoxSeen") = true; });
+    hook("boardWay", [this](const Use&) { boardWay(); });
+    hook("handsTarget", [this](const Use&) {
+        if (flag("smallHandOn") && flag("bigHandOn")) show("hitstobj4", false);
     });
-    closeViewAt("zoom3", "zoom2");
-    closeViewAt("zoom4", "bg1", [this] {
-        show("zss2", use[1] && !open[4]);
-        if (open[4])
-            if (auto* c = clipAt("ff")) c->gotoAndStop(2);
+    hook("musicBoxEmpty", [this](const Use&) {
+        if (th[9] && th[10]) show("hit8", false);
     });
-    closeViewAt("zoom5", "bg1", [this] { cupState(); });
-    closeViewAt("zoom7", "bg1", [this] { wirePickup(kid("thing1")); });
-    closeViewAt("zoom8", "bg1", [this] {
-        wirePickup(kid("thing2"));
-        wirePickup(kid("thing3"));
-    });
-    closeViewAt("zoom12", "bg1", [this] {
-        if (open[2]) show("zss3", false);
-        cupState();
-    });
-    closeViewAt("zoom13", "zoom12");
-    closeViewAt("zoom14", "bg1");
-    closeViewAt("zoom15", "zoom16", [this] {
-        wireTarget(kid("hitstobj4"));
-        if (use[4] && use[5]) show("hitstobj4", false);
-    });
-    closeViewAt("zoom16", "bg1", [this] {
-        if (!open[3]) return;
-        show("zss4", false);
-        if (auto* c = clipAt("clockv")) c->gotoAndStop(2);
-    });
-    closeViewAt("zoom17", "bg1", [this] { cupState(); });
-    closeViewAt("zoom21", "bg1", [this] {
-        grframState();
-        if (use[8]) show("zss5", false);
-    });
-    closeViewAt("zoom50", "zoom21");
-    closeViewAt("zoom52", "bg1", [this] {
-        if (open[9]) show("back_btn", false);
-    });
-    closeViewAt("zoom53", "zoom4");
-    closeViewAt("zoom54", "bg1", [this] { cupState(); });
-    closeViewAt("zoom55", "bg1", [this] { grframState(); });
+    hook("fillSpot", [this](const Use& u) { fillSpot(u.target - 10); });
 }
 
-void level3::bg1() {
-    mainView("bg1");
-    if (auto* p = clipAt("pll")) {
-        if (use[7]) p->gotoAndStop(2);
-        if (use[8]) p->gotoAndStop(3);
+void level3::boardWay() { show("zss2", flag("blindCut") && !flag("boardLit")); }
+
+bool level3::spotsFilled() {
+    for (int k = 1; k <= 5; ++k)
+        if (!flag("spot" + std::to_string(k) + "Filled")) return false;
+    return true;
+}
+
+void level3::fillSpot(int k) {
+    rt::Clip* dropper = inner(stobj(3), "obj3");
+    if (!dropper || dropper->currentFrame() != 2) return;  // not loaded: nothing but the deselection
+    const std::string n = std::to_string(k);
+    show("stop_mc", true);
+    if (auto* t = clipAt("panel2_mc.hitstobj" + std::to_string(10 + k))) t->visible = false;
+    if (auto* icon = stobj(3)) icon->visible = false;
+    flag("spot" + n + "Filled") = true;
+    dropper->gotoAndStop(1);
+    if (auto* pane = inner(stobj(2), "obj2")) {
+        if (auto* p = dynamic_cast<rt::Clip*>(pane->getChildByName("p" + n).get())) p->gotoAndStop(5);
+        if (auto* clue = pane->getChildByName("clue").get()) clue->visible = spotsFilled();
     }
-    if (th[1]) {
-        show("hit5", false);
-        show("thing1", false);
+    if (auto* spot = clipAt("panel2_mc.glass.p" + n)) spot->gotoAndStop(2);
+    if (flag("dropperDipped") && spotsFilled()) inkSpent();
+}
+
+void level3::inkSpent() {
+    if (flag("inkSpent")) return;
+    flag("inkSpent") = true;
+    removeItem(1);
+    interAdFun();
+    removeItem(3);
+    // Out of sight: the spot's last frame shows the icon again there.
+    if (auto* icon = stobj(3)) {
+        icon->x = -5.25;
+        icon->y = -473.8;
     }
-    if (th[11]) show("hit11", false);
-    if (th[9] && th[10]) show("hit8", false);
-    if (th[2]) show("thing2", false);
-    if (th[3]) show("thing3", false);
-    cupState();
-    if (open[3])
-        if (auto* c = clipAt("clockv")) c->gotoAndStop(2);
-    if (open[4])
-        if (auto* c = clipAt("ff")) c->gotoAndStop(2);
-}
-
-void level3::cupState() {
-    if (open[1])
-        if (auto* c = clipAt("cup.cu1")) c->gotoAndStop(2);
-    if (open[2])
-        if (auto* c = clipAt("cup.cu3")) c->gotoAndStop(2);
-}
-
-void level3::grframState() {
-    auto* g = clipAt("grfram");
-    if (!g) return;
-    if (use[7]) g->gotoAndStop(2);
-    if (use[8]) g->gotoAndStop(3);
-}
-
-void level3::freefun1() {
-    freeOnce(3, open[2], {2});
 }
 
 void level3::registerClasses(rt::ClassRegistry& classes) {

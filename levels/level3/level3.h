@@ -2,11 +2,12 @@
 #include <array>
 
 #include "engine/Room.h"
-#include "runtime/Event.h"
 #include "runtime/Library.h"
 
 // Level 3: a clockmaker's workshop of twenty views, two dial locks, the clock with
 // draggable hands, the row-lighting board, the dropper and its glass, the door.
+// Its views, flags by name, panels and use rules are content/room.json; this
+// class holds the numbered flags and the hooks the table names.
 class level3 : public engine::Room {
 public:
     level3();
@@ -16,21 +17,15 @@ public:
     std::array<bool, 16> use{};   // use1..use15
     std::array<bool, 13> open{};  // open1..open4, open8, open9, open12
 
-    void freefun1();
-    // After every use: the six dropper uses done, items 1 and 3 leave once.
-    void completion();
     void tweeningFunc3() { tweeningFunc(); }
-    // The door's own target: item 11 fits there only.
-    void hitDoor(rt::Event& e);
-
-protected:
-    void useRules(int item, int target) override;
+    // zss2, the way to the board: from the blind's cut until the board is lit.
+    void boardWay();
 
 private:
-    void bg1();
-    void cupState();  // every view with the cupboard: both compartments from the flags
-    void grframState();
-    bool atDoor_ = false;
+    bool spotsFilled();
+    // The loaded dropper on spot k of the pane; the fifth fill spends the ink.
+    void fillSpot(int k);
+    void inkSpent();
 };
 
 namespace l3 {
