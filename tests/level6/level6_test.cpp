@@ -461,7 +461,9 @@ TEST(Level6Room, RebuiltAfterAHatchEveryObjectShowsWhatItsFlagsSay) {
             rt::DisplayObject* o = g.at(std::string("bgClip.baseImage.") + s.path);
             ASSERT_NE(o, nullptr) << c.flags << ": " << s.path;
             EXPECT_EQ(o->visible, s.visible) << c.flags << ": " << s.path;
-            if (s.frame) EXPECT_EQ(o->asClip()->currentFrame(), s.frame) << c.flags << ": " << s.path;
+            if (s.frame) {
+                EXPECT_EQ(o->asClip()->currentFrame(), s.frame) << c.flags << ": " << s.path;
+            }
         }
     }
     // The box's slots show the gems the level put in them.
