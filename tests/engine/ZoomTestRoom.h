@@ -2,8 +2,9 @@
 // A small room on the zoom-view form, given by its table: a room picture with a
 // pick-up and a target, three hotspots (a plain row, a row with a flag and a
 // second factor, none), a sub-view with its own back button, the bar and one
-// sliding panel (item 1, kept while item 5 lies in it, then dropped once; its
-// icon on frame 2 after a close once the box is open).
+// sliding panels (item 1's, kept while item 5 lies in it, then dropped once, its
+// icon on frame 2 after a close once the box is open; item 2's, opening only
+// once the box is open).
 #include <array>
 #include <string>
 
@@ -22,7 +23,8 @@ inline const char* kZoomTable = R"({
     "subViews": {"s2": "vback_btn1"}
   },
   "panels": [{"items": [1], "panel": 1, "drop": {"when": "th5", "guard": "a1"},
-              "atClose": [{"when": "boxOpen", "frame": "storagedevice.stobj1", "to": 2}]}]
+              "atClose": [{"when": "boxOpen", "frame": "storagedevice.stobj1", "to": 2}]},
+             {"items": [2], "panel": 2, "opensWhen": "boxOpen", "atOpen": [{"set": "seen2"}]}]
 })";
 inline std::string gZoomTable = kZoomTable;
 
@@ -55,6 +57,7 @@ inline std::string zoomRoomContent() {
         {"symbol": "Box", "name": "thing5", "x": 600, "y": 300},
         {"symbol": "Box", "name": "hitstobj2", "x": 900, "y": 100}]},
       "Panel": {"children": [{"shape": {"rect": [-200, -200, 400, 300]}}, {"symbol": "Box", "name": "close1", "x": 100, "y": -190}]},
+      "Panel2": {"children": [{"shape": {"rect": [-200, -200, 400, 300]}}, {"symbol": "Box", "name": "close2", "x": 100, "y": -190}]},
       "Bar": {"children": [)" + bar + R"(]},
       "Zoom": {"class": "TestZoom", "frames": 2, "labels": {"bg1": 1, "s2": 2}, "children": [
         {"symbol": "Picture", "name": "baseImage", "frames": 1},
@@ -65,6 +68,7 @@ inline std::string zoomRoomContent() {
         {"symbol": "Box", "name": "vback_btn1", "frames": 2, "x": 20, "y": 20},
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
         {"symbol": "Panel", "name": "panel1", "frames": [1, 2], "x": 522.65, "y": 1600.25},
+        {"symbol": "Panel2", "name": "panel2", "frames": [1, 2], "x": 522.65, "y": 1600.25},
         {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
         {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
         {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},

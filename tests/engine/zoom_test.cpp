@@ -175,6 +175,19 @@ TEST_F(Zoom, APanelsCloseStepsRunWhileTheirFlagHolds) {
     EXPECT_EQ(f.room->stobj(1)->currentFrame(), 2);
 }
 
+TEST_F(Zoom, APanelWithAFlagToOpenStaysShutUntilItHolds) {
+    f.room->addstorage(f.room->stobj(2), 2);
+    f.room->move_inv();
+    f.press(f.room->stobj(2));
+    EXPECT_FALSE(f.room->panelvar1);
+    EXPECT_EQ(f.room->panelState(2), engine::Room::PanelState::Closed);
+    EXPECT_FALSE(f.room->gap[2]);
+    f.room->flag("boxOpen") = true;
+    f.press(f.room->stobj(2));
+    EXPECT_EQ(f.room->panelState(2), engine::Room::PanelState::Open);
+    EXPECT_TRUE(f.room->gap[2]);  // its opening step
+}
+
 // A name of the table's zoom or panels that the content or the level lacks
 // stops the level from loading, naming the file, the symbol and the field.
 struct ZoomBroken {
@@ -221,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomBroken{"panel's drop guard", R"("guard": "a1")", R"("guard": "a9")", "panels[0].drop.guard"},
         ZoomBroken{"panel's close step", R"("frame": "storagedevice.stobj1")", R"("frame": "storagedevice.stobj11")",
                    "panels[0].atClose[0]"},
-        ZoomBroken{"close step's flag", R"({"when": "boxOpen")", R"({"when": "boxOpened")", "panels[0].atClose[0].when"}),
+        ZoomBroken{"close step's flag", R"({"when": "boxOpen")", R"({"when": "boxOpened")", "panels[0].atClose[0].when"},
+        ZoomBroken{"panel's opening flag", R"("opensWhen": "boxOpen")", R"("opensWhen": "boxOpn")", "panels[1].opensWhen"},
+        ZoomBroken{"open step's flag", R"({"set": "seen2"})", R"({"set": "seen9"})", "panels[1].atOpen[0]"}),
     [](const ::testing::TestParamInfo<ZoomBroken>& p) {
         std::string n = p.param.what;
         for (char& c : n)
