@@ -91,8 +91,9 @@ RoomTable::Action action(const Reader& r, const json& j, const std::string& fiel
         {"set", A::Set},   {"clear", A::Clear},       {"frame", A::Frame}, {"show", A::Show},
         {"hide", A::Hide}, {"removals", A::Removals}, {"useUp", A::UseUp}, {"hook", A::Hook},
         {"later", A::Later}};
-    r.object(j, field, {"set", "clear", "frame", "to", "show", "hide", "removals", "useUp", "hook", "later"});
+    r.object(j, field, {"set", "clear", "frame", "to", "show", "hide", "removals", "useUp", "hook", "later", "when"});
     A a;
+    if (j.contains("when")) a.when = r.text(j["when"], Reader::join(field, "when"));
     int found = 0;
     for (const auto& [verb, kind] : verbs) {
         if (!j.contains(verb) || verb == "hook") continue;
@@ -125,6 +126,64 @@ RoomTable::Action action(const Reader& r, const json& j, const std::string& fiel
     return a;
 }
 
+std::vector<RoomTable::Action> steps(const Reader& r, const json& j, const std::string& field) {
+    if (!j.is_array() || j.empty()) r.fail(field, "must be a list of steps");
+    std::vector<RoomTable::Action> out;
+    for (std::size_t k = 0; k < j.size(); ++k) out.push_back(action(r, j[k], Reader::at(field, k)));
+    return out;
+}
+
+std::vector<std::string> paths(const Reader& r, const json& j, const std::string& field) {
+    if (!j.is_array()) r.fail(field, "must be a list");
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(r.text(j[i], Reader::at(field, i)));
+    return out;
+}
+
+// The zoom form's room: "hotspots" (hit<K> -> a factor, or {"factor", "sets",
+// "when", "whenFactor"}; {} keeps the previous zoom's factor), "pickups",
+// "targets", "pieces" and "subViews" (label -> its back button).
+RoomTable::Zoom zoomOf(const Reader& r, const json& j) {
+    RoomTable::Zoom z;
+    r.object(j, "zoom", {"room", "hotspots", "pickups", "targets", "pieces", "subViews"});
+    if (j.contains("room")) z.room = r.text(j["room"], "zoom.room");
+    if (j.contains("hotspots")) {
+        const json& hs = j["hotspots"];
+        if (!hs.is_object()) r.fail("zoom.hotspots", "must map hotspots to their zoom");
+        for (auto it = hs.begin(); it != hs.end(); ++it) {
+            const std::string f = "zoom.hotspots." + it.key();
+            RoomTable::ZoomHotspot h;
+            h.name = it.key();
+            if (it.value().is_number()) {
+                h.hasFactor = true;
+                h.factor = r.number(it.value(), f);
+            } else {
+                const json& o = r.object(it.value(), f, {"factor", "sets", "when", "whenFactor"});
+                if (o.contains("factor")) h.hasFactor = true, h.factor = r.number(o["factor"], f + ".factor");
+                if (o.contains("sets")) h.sets = r.text(o["sets"], f + ".sets");
+                if (o.contains("when") != o.contains("whenFactor")) r.fail(f, "\"when\" and \"whenFactor\" come together");
+                if (o.contains("when")) {
+                    h.when = r.text(o["when"], f + ".when");
+                    h.whenFactor = r.number(o["whenFactor"], f + ".whenFactor");
+                }
+            }
+            if ((h.hasFactor && h.factor <= 0) || (!h.when.empty() && h.whenFactor <= 0))
+                r.fail(f, "a zoom factor must be above 0");
+            z.hotspots.push_back(std::move(h));
+        }
+    }
+    if (j.contains("pickups")) z.pickups = paths(r, j["pickups"], "zoom.pickups");
+    if (j.contains("targets")) z.targets = paths(r, j["targets"], "zoom.targets");
+    if (j.contains("pieces")) z.pieces = paths(r, j["pieces"], "zoom.pieces");
+    if (j.contains("subViews")) {
+        const json& sv = j["subViews"];
+        if (!sv.is_object()) r.fail("zoom.subViews", "must map sub-views to their back buttons");
+        for (auto it = sv.begin(); it != sv.end(); ++it)
+            z.subViews.emplace_back(it.key(), r.text(it.value(), "zoom.subViews." + it.key()));
+    }
+    return z;
+}
+
 }  // namespace
 
 RoomTable RoomTable::parse(const std::string& text, const std::string& file, const std::string& symbol) {
@@ -140,7 +199,7 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
     } catch (const json::exception& e) {
         r.fail("", std::string("not valid JSON: ") + e.what());
     }
-    r.object(doc, "", {"flags", "views", "panels", "removals", "rules"});
+    r.object(doc, "", {"flags", "views", "zoom", "panels", "removals", "rules"});
     RoomTable t;
     t.file = file;
     if (doc.contains("flags") && !doc["flags"].is_object()) r.fail("flags", "must map names to numbered flags");
@@ -189,6 +248,10 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
             t.views.push_back(std::move(view));
         }
     }
+    if (doc.contains("zoom")) {
+        t.hasZoom = true;
+        t.zoom = zoomOf(r, doc["zoom"]);
+    }
     auto list = [&](const char* name) -> const json* {
         if (!doc.contains(name)) return nullptr;
         if (!doc[name].is_array()) r.fail(name, "must be a list");
@@ -197,7 +260,8 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
     if (const json* ps = list("panels"))
         for (std::size_t i = 0; i < ps->size(); ++i) {
             const std::string f = Reader::at("panels", i);
-            const json& p = r.object((*ps)[i], f, {"items", "panel", "keepOnOpen", "keepOnClose", "onOpen", "onClose", "removals"});
+            const json& p = r.object((*ps)[i], f, {"items", "panel", "keepOnOpen", "keepOnClose", "onOpen", "onClose", "removals",
+                                                   "opensWhen", "drop", "atOpen", "atClose"});
             Panel row;
             if (!p.contains("items") || !p.contains("panel")) r.fail(f, "needs its items and its panel number");
             row.items = r.integers(p["items"], f + ".items");
@@ -207,6 +271,15 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
             if (p.contains("onOpen")) row.onOpen = r.text(p["onOpen"], f + ".onOpen");
             if (p.contains("onClose")) row.onClose = r.text(p["onClose"], f + ".onClose");
             if (p.contains("removals")) row.removals = r.flag(p["removals"], f + ".removals");
+            if (p.contains("opensWhen")) row.opensWhen = r.text(p["opensWhen"], f + ".opensWhen");
+            if (p.contains("drop")) {
+                const json& d = r.object(p["drop"], f + ".drop", {"when", "guard"});
+                if (!d.contains("when") || !d.contains("guard")) r.fail(f + ".drop", "needs when and guard");
+                row.dropWhen = r.text(d["when"], f + ".drop.when");
+                row.dropGuard = r.text(d["guard"], f + ".drop.guard");
+            }
+            if (p.contains("atOpen")) row.atOpen = steps(r, p["atOpen"], f + ".atOpen");
+            if (p.contains("atClose")) row.atClose = steps(r, p["atClose"], f + ".atClose");
             t.panels.push_back(std::move(row));
         }
     if (const json* rs = list("removals"))
@@ -228,9 +301,7 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
             if (o.contains("view")) rule.view = r.text(o["view"], f + ".view");
             if (o.contains("when")) rule.when = r.texts(o["when"], f + ".when");
             if (o.contains("iconFrame")) rule.iconFrames = r.integers(o["iconFrame"], f + ".iconFrame");
-            const json& then = o["then"];
-            if (!then.is_array() || then.empty()) r.fail(f + ".then", "must be a list of steps");
-            for (std::size_t k = 0; k < then.size(); ++k) rule.then.push_back(action(r, then[k], Reader::at(f + ".then", k)));
+            rule.then = steps(r, o["then"], f + ".then");
             t.rules.push_back(std::move(rule));
         }
     return t;

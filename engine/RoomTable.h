@@ -35,6 +35,12 @@ struct RoomTable {
     };
     std::vector<View> views;
 
+    struct Action {
+        enum Kind { Set, Clear, Frame, Show, Hide, Removals, UseUp, Hook, Later } kind = Hook;
+        std::string what;  // flag, path or hook
+        double value = 0;  // frame or delay
+        std::string when;  // the step runs only while this holds ("" always)
+    };
     struct Panel {
         std::vector<int> items;
         int panel = 0;
@@ -42,6 +48,11 @@ struct RoomTable {
         bool keepOnClose = false;  // the item stays selected, unglowed, after the close
         std::string onOpen, onClose;  // hooks
         bool removals = false;        // the removal table runs after the close
+        std::string opensWhen;        // it opens only while this holds
+        // Once `dropWhen` holds at a close, the item leaves the bar, once,
+        // marked by `dropGuard`; until then its icon comes back.
+        std::string dropWhen, dropGuard;
+        std::vector<Action> atOpen, atClose;  // steps, before the hooks
     };
     std::vector<Panel> panels;
 
@@ -52,11 +63,6 @@ struct RoomTable {
     };
     std::vector<Removal> removals;
 
-    struct Action {
-        enum Kind { Set, Clear, Frame, Show, Hide, Removals, UseUp, Hook, Later } kind = Hook;
-        std::string what;  // flag, path or hook
-        double value = 0;  // frame or delay
-    };
     struct Rule {
         int item = 0;
         std::vector<int> targets;
@@ -66,6 +72,26 @@ struct RoomTable {
         std::vector<Action> then;
     };
     std::vector<Rule> rules;
+
+    // The zoom-view form's room: the hotspots over the picture and their zoom
+    // factors, the picture's pick-ups, targets and counted pieces wired each
+    // time the room view shows, and the sub-views with their back buttons.
+    struct ZoomHotspot {
+        std::string name;     // hit<K>
+        bool hasFactor = false;  // none: the previous zoom's factor
+        double factor = 0;
+        std::string sets;     // a flag a press sets
+        std::string when;     // while it holds, `whenFactor` replaces the factor
+        double whenFactor = 0;
+    };
+    struct Zoom {
+        std::string room = "bg1";
+        std::vector<ZoomHotspot> hotspots;
+        std::vector<std::string> pickups, targets, pieces;  // dotted paths from the level
+        std::vector<std::pair<std::string, std::string>> subViews;  // label -> back button
+    };
+    bool hasZoom = false;
+    Zoom zoom;
 
     // Parses room.json text; throws rt::ContentError naming `file`, `symbol`
     // (the level's) and the field.

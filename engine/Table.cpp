@@ -87,11 +87,28 @@ void Room::useRoomTable(RoomTable table) {
     if (!table_->panels.empty()) panelTable.clear();
     for (const RoomTable::Panel& p : table_->panels) {
         PanelRow row{.items = p.items, .panel = p.panel};
-        if (!p.onOpen.empty()) row.onOpen = [name = p.onOpen](Room& r) { r.runHook(name); };
-        if (!p.onClose.empty() || p.removals)
-            row.onClose = [name = p.onClose, removals = p.removals](Room& r, Icon&) {
+        if (!p.opensWhen.empty()) row.canOpen = [when = p.opensWhen](Room& r) { return r.holds(when); };
+        if (!p.onOpen.empty() || !p.atOpen.empty())
+            row.onOpen = [name = p.onOpen, steps = p.atOpen](Room& r) {
+                for (const RoomTable::Action& a : steps) r.runStep(a, {});
+                if (!name.empty()) r.runHook(name);
+            };
+        if (!p.onClose.empty() || p.removals || !p.atClose.empty())
+            row.onClose = [name = p.onClose, removals = p.removals, steps = p.atClose](Room& r, Icon& icon) {
+                for (const RoomTable::Action& a : steps) r.runStep(a, {icon.id, 0});
                 if (!name.empty()) r.runHook(name);
                 if (removals) r.runRemovals();
+            };
+        // The flags exist only once the level is built: the drop reads them at
+        // the close, and leaves the bar itself (a row of one item).
+        if (!p.dropWhen.empty() && p.items.size() == 1)
+            row.keep = [when = p.dropWhen, guard = p.dropGuard, item = p.items[0]](Room& r) {
+                if (!r.holds(when)) return true;
+                if (bool& dropped = r.flag(guard); !dropped) {
+                    dropped = true;
+                    r.removeItem(item);
+                }
+                return false;
             };
         row.keepOnOpen = p.keepOnOpen;
         row.keepOnClose = p.keepOnClose;
@@ -223,6 +240,7 @@ void Room::useRules(int item, int target) {
 
 void Room::runStep(const RoomTable::Action& a, const Use& use) {
     using A = RoomTable::Action;
+    if (!a.when.empty() && !holds(a.when)) return;
     auto target = [this, &a]() -> rt::DisplayObject* {
         if (a.what.find('.') == std::string::npos) return kid(a.what);
         std::string parent = a.what.substr(0, a.what.rfind('.'));
@@ -304,11 +322,62 @@ void Room::checkTable() const {
             }
         isHook(f + ".enter", v.enter);
     }
+    using A = RoomTable::Action;
+    auto areSteps = [&](const std::string& field, const std::vector<A>& steps, int frame) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const A& a = steps[k];
+            const std::string af = field + "[" + std::to_string(k) + "]";
+            if (!a.when.empty()) isFlag(af + ".when", a.when);
+            switch (a.kind) {
+                case A::Set:
+                case A::Clear: isFlag(af, a.what); break;
+                case A::Frame:
+                case A::Show:
+                case A::Hide: isChild(af, a.what, frame); break;
+                case A::Hook:
+                case A::Later: isHook(af + ".hook", a.what); break;
+                default: break;
+            }
+        }
+    };
     for (std::size_t i = 0; i < t.panels.size(); ++i) {
+        const RoomTable::Panel& p = t.panels[i];
         const std::string f = "panels[" + std::to_string(i) + "]";
-        for (int item : t.panels[i].items) isItem(f + ".items", item);
-        isHook(f + ".onOpen", t.panels[i].onOpen);
-        isHook(f + ".onClose", t.panels[i].onClose);
+        for (int item : p.items) isItem(f + ".items", item);
+        isHook(f + ".onOpen", p.onOpen);
+        isHook(f + ".onClose", p.onClose);
+        if (!p.opensWhen.empty()) isFlag(f + ".opensWhen", p.opensWhen);
+        if (!p.dropWhen.empty()) {
+            if (p.items.size() != 1) fail(f + ".drop", "only a panel of one item drops it");
+            isFlag(f + ".drop.when", p.dropWhen);
+            isFlag(f + ".drop.guard", p.dropGuard);
+        }
+        areSteps(f + ".atOpen", p.atOpen, 0);
+        areSteps(f + ".atClose", p.atClose, 0);
+    }
+    if (t.hasZoom) {
+        const RoomTable::Zoom& z = t.zoom;
+        const int room = frameOf(z.room);
+        if (room == 0) fail("zoom.room", "the content has no view \"" + z.room + "\"");
+        for (const RoomTable::ZoomHotspot& h : z.hotspots) {
+            const std::string f = "zoom.hotspots." + h.name;
+            if (h.name.size() < 4 || h.name.rfind("hit", 0) != 0 ||
+                h.name.find_first_not_of("0123456789", 3) != std::string::npos)
+                fail(f, "a hotspot is named hit<K>");
+            isChild(f, h.name, room);
+            if (!h.sets.empty()) isFlag(f + ".sets", h.sets);
+            if (!h.when.empty()) isFlag(f + ".when", h.when);
+        }
+        for (const auto& [list, name] : {std::pair{&z.pickups, "pickups"}, std::pair{&z.targets, "targets"},
+                                         std::pair{&z.pieces, "pieces"}})
+            for (std::size_t i = 0; i < list->size(); ++i)
+                isChild(std::string("zoom.") + name + "[" + std::to_string(i) + "]", (*list)[i], room);
+        for (const auto& [label, back] : z.subViews) {
+            const std::string f = "zoom.subViews." + label;
+            const int frame = frameOf(label);
+            if (frame == 0) fail(f, "the content has no view \"" + label + "\"");
+            isChild(f, back, frame);
+        }
     }
     for (std::size_t i = 0; i < t.removals.size(); ++i) {
         const std::string f = "removals[" + std::to_string(i) + "]";
@@ -323,21 +392,7 @@ void Room::checkTable() const {
         if (!r.view.empty()) isView(f + ".view", r.view);
         const int frame = r.view.empty() ? 0 : frameOf(r.view);
         for (const std::string& c : r.when) isFlag(f + ".when", c);
-        for (std::size_t k = 0; k < r.then.size(); ++k) {
-            const RoomTable::Action& a = r.then[k];
-            const std::string af = f + ".then[" + std::to_string(k) + "]";
-            using A = RoomTable::Action;
-            switch (a.kind) {
-                case A::Set:
-                case A::Clear: isFlag(af, a.what); break;
-                case A::Frame:
-                case A::Show:
-                case A::Hide: isChild(af, a.what, frame); break;
-                case A::Hook:
-                case A::Later: isHook(af + ".hook", a.what); break;
-                default: break;
-            }
-        }
+        areSteps(f + ".then", r.then, frame);
     }
     // The flags the content's props name: a misspelt one would never hold.
     std::set<const rt::SymbolDef*> seen;

@@ -1,7 +1,10 @@
 // The zoom-view form: the room picture zoomed onto a hotspot and back.
 #include "engine/ZoomRoom.h"
 
+#include <algorithm>
+
 #include "engine/ShellPort.h"
+#include "runtime/Library.h"
 #include "runtime/Runtime.h"
 
 namespace engine {
@@ -16,6 +19,38 @@ ZoomRoom::ZoomRoom() {
     cfg.compactOnOpen = false;
     cfg.panelName = "panel%";
     cfg.closeName = "close%";
+    applyZoomTable();
+}
+
+void ZoomRoom::applyZoomTable() {
+    const RoomTable* t = roomTable();
+    if (!t || !t->hasZoom) return;
+    const RoomTable::Zoom& z = t->zoom;
+    roomLabel = z.room;
+    for (const RoomTable::ZoomHotspot& h : z.hotspots) {
+        const int k = numberAfter(h.name, 3);
+        hotspotCount = std::max(hotspotCount, k);
+        if (h.hasFactor) hotspots[k] = {.factor = h.factor, .sets = h.sets, .when = h.when, .factor2 = h.whenFactor};
+    }
+    // A label the content lacks is the table's fault, named as such.
+    auto labelled = [&](const std::string& label, const std::string& field) {
+        if (frameOf(label) == 0)
+            throw rt::ContentError(t->file, symbol() ? symbol()->name : "", field,
+                                   "the content has no view \"" + label + "\"");
+    };
+    labelled(z.room, "zoom.room");
+    view(z.room, [this] { roomView(); });
+    for (const auto& [label, back] : z.subViews) {
+        labelled(label, "zoom.subViews." + label);
+        view(label, [this, back = back] { subView(back); });
+    }
+}
+
+rt::DisplayObject* ZoomRoom::at(const std::string& path) const {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos) return kid(path);
+    rt::Clip* c = clipAt(path.substr(0, dot));
+    return c ? c->getChildByName(path.substr(dot + 1)).get() : nullptr;
 }
 
 ZoomRoom::Frame ZoomRoom::pcenterOnk2(rt::DisplayObject& clip, const rt::Point* point, double factor, double w,
@@ -49,6 +84,11 @@ void ZoomRoom::roomView() {
     for (int k = 1; k <= hotspotCount; ++k) {
         if (auto* hit = armHotspot("hit" + std::to_string(k))) hit->on(rt::EventType::Press, this, &ZoomRoom::phitfunk);
     }
+    if (const RoomTable* t = roomTable(); t && t->hasZoom) {
+        for (const std::string& p : t->zoom.pickups) wirePickup(at(p));
+        for (const std::string& p : t->zoom.targets) wireTarget(at(p));
+        for (const std::string& p : t->zoom.pieces) wirePiece(at(p));
+    }
 }
 
 void ZoomRoom::subView(const std::string& backButton) {
@@ -70,10 +110,8 @@ void ZoomRoom::phitfunk(rt::Event& e) {
     if (auto it = hotspots.find(k); it != hotspots.end()) {
         const Hotspot& row = it->second;
         pknumm = row.factor;
-        if (row.sets) *row.sets = true;
-        bool all = !row.when.empty();
-        for (const bool* f : row.when) all = all && *f;
-        if (all) pknumm = row.factor2;
+        if (!row.sets.empty()) flag(row.sets) = true;
+        if (!row.when.empty() && holds(row.when)) pknumm = row.factor2;
     }
     show("stop_mc", true);
     if (rt::DisplayObject* p = picture()) {

@@ -18,12 +18,13 @@ class ZoomRoom : public Room {
 public:
     ZoomRoom();
 
-    // One row of the hotspot table: its base zoom factor; a flag a press sets;
-    // flags that, all set, replace the factor by the second one.
+    // One row of the hotspot table (room.json's "zoom"): its base zoom factor;
+    // a flag a press sets; a condition that, holding, replaces the factor by
+    // the second one.
     struct Hotspot {
         double factor = 3;
-        bool* sets = nullptr;
-        std::vector<const bool*> when{};
+        std::string sets{};
+        std::string when{};
         double factor2 = 0;
     };
     std::map<int, Hotspot> hotspots;  // by K; a hotspot without a row keeps the factor
@@ -51,7 +52,11 @@ public:
     void freeobject() { removeItem(num); }
 
 protected:
-    // Frame script of the room view, each time it shows.
+    // The table's zoom: its hotspot rows and the scripts of the room view and
+    // the sub-views (the constructor does it for room.json beside the content).
+    void applyZoomTable();
+    // Frame script of the room view, each time it shows: the zoom's steps,
+    // then the table's pick-ups, targets and pieces on the picture wired.
     void roomView();
     // Frame script of a sub-view reached from the picture, with its own back
     // button that returns to `roomLabel`.
@@ -64,6 +69,8 @@ private:
     void settle();
     void zoomOut();
     void backToRoom() { gotoAndStop(roomLabel); }
+    // A child by a dotted path from the level ("baseImage.thing8"), or nullptr.
+    rt::DisplayObject* at(const std::string& path) const;
 };
 
 }  // namespace engine

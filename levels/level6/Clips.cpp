@@ -14,7 +14,6 @@ rt::Clip* childClip(const rt::Container& c, const std::string& name) {
 void to(rt::Clip* c, int frame) {
     if (c) c->gotoAndStop(frame);
 }
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
 }  // namespace
 
 void offerThings(rt::Clip& clip) {
@@ -259,15 +258,6 @@ l6Icon10::l6Icon10() {
     addFrameScript(3, [this] { gotoAndStop(2); });
 }
 
-l6IconPot::l6IconPot() {
-    addFrameScript(7, [this] {
-        level6* l = lv();
-        auto* paint = getChildByName("paint").get();
-        if (l && paint && l->th[at(25 + engine::numberAfter(name, 1))]) paint->visible = false;
-    });
-    addFrameScript(8, [this] { gotoAndStop(7); });
-}
-
 void registerClips(rt::ClassRegistry& classes) {
     auto withView = engine::FlagFrames::schema();
     withView["view"] = rt::PropType::Text;
@@ -286,7 +276,6 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<l6Pot>("l6Pot");
     classes.add<l6Region>("l6Region");
     classes.add<l6Icon10>("l6Icon10");
-    classes.add<l6IconPot>("l6IconPot");
     classes.add<l6PressBtn>("l6PressBtn");
     classes.add<art1>("art1");
     classes.add<art2>("art2");

@@ -112,11 +112,6 @@ public:
     l6Icon10();
 };
 
-class l6IconPot : public rt::Clip {  // the pots' copies in stobj4
-public:
-    l6IconPot();
-};
-
 // ---- Locks ----
 class l6PressBtn : public rt::Clip {  // art5's buttons: a press plays once through
 public:

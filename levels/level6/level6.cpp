@@ -13,23 +13,6 @@ level6& as6(engine::Room& r) { return static_cast<level6&>(r); }
 void to(rt::Clip* c, int frame) {
     if (c) c->gotoAndStop(frame);
 }
-
-// Panel 4's closer: pots that had their first item back on frame 4, then pots
-// with their paint ready on frame 7 (the icon's copies pass through frame 8).
-void closePanel4(engine::Room& r, engine::Icon& icon) {
-    for (int k = 1; k <= 4; ++k) {
-        if (!r.flag("pot" + std::to_string(k) + "Filled")) continue;
-        const std::string p = "p" + std::to_string(k);
-        to(r.clipAt("panel4.obj4." + p), 4);
-        to(dynamic_cast<rt::Clip*>(icon.getChildByName(p).get()), 4);
-    }
-    for (int k = 1; k <= 4; ++k) {
-        if (!r.flag("pot" + std::to_string(k) + "Ready")) continue;
-        const std::string p = "p" + std::to_string(k);
-        to(r.clipAt("panel4.obj4." + p), 7);
-        to(dynamic_cast<rt::Clip*>(icon.getChildByName(p).get()), 8);
-    }
-}
 }  // namespace
 
 level6::level6() {
@@ -43,89 +26,13 @@ level6::level6() {
     stateFamily("use", use);
     stateFamily("a", a);
 
-    hotspotCount = 16;
-    hotspots[1] = {.factor = 7, .sets = &flag("cardSeen")};
-    hotspots[2] = {.factor = 6.3};
-    hotspots[3] = {.factor = 7.5};
-    hotspots[4] = {.factor = 5,
-                   .sets = &flag("paintingSeen"),
-                   .when = {&flag("region4Right"), &flag("region25Right"), &flag("region3Right"), &flag("region1Right")},
-                   .factor2 = 6};
-    hotspots[5] = {.factor = 9, .when = {&flag("matchWon")}, .factor2 = 8.5};
-    hotspots[6] = {.factor = 8.5};
-    hotspots[7] = {.factor = 4};
-    hotspots[8] = {.factor = 5};
-    hotspots[9] = {.factor = 5.5};
-    hotspots[10] = {.factor = 4.5, .sets = &flag("chalkboardSeen")};
-    hotspots[11] = {.factor = 6};
-    for (int k = 12; k <= 16; ++k) hotspots[k] = {.factor = 5};
-
     hook("advert", [this](const Use&) { interAdFun(); });
     hook("potsCheck", [this](const Use&) { potsCheck(); });
     hook("gemInSlot", [this](const Use& u) { gemInSlot(u.item, u.target); });
     hook("paint", [this](const Use& u) { paint(u.item, u.target); });
-    panels();
 
     // Frame 1 plays on into the room.
-    view("bg1", [this] { roomView(); });
-    view("s2", [this] { subView("vback_btn1"); });
-    view("s3", [this] { subView("vback_btn2"); });
     play();
-}
-
-// The eleven close-up panels: what their close brings back, and when the item
-// leaves the bar because nothing is left to take in it.
-void level6::panels() {
-    using engine::Icon;
-    using engine::Room;
-    panelTable.push_back({.items = {1},
-                          .panel = 1,
-                          .onClose =
-                              [](Room& r, Icon& icon) {
-                                  if (!r.flag("lidOpened")) return;
-                                  to(r.clipAt("panel1.obj1"), 5);
-                                  icon.gotoAndStop(5);
-                              },
-                          .keep = [](Room& r) { return !r.th[8]; },
-                          .dropped = &a[1]});
-    for (int k : {2, 8, 9, 19}) panelTable.push_back({.items = {k}, .panel = k});
-    panelTable.push_back({.items = {4},
-                          .panel = 4,
-                          .onClose = closePanel4,
-                          .keep = [](Room& r) { return !(r.th[26] && r.th[27] && r.th[28] && r.th[29]); },
-                          .dropped = &a[4]});
-    panelTable.push_back({.items = {10},
-                          .panel = 10,
-                          .onClose =
-                              [](Room& r, Icon& icon) {
-                                  if (r.flag("tinOpened")) {
-                                      to(r.clipAt("panel10.obj10"), 1);
-                                      icon.gotoAndStop(1);
-                                  }
-                                  if (r.flag("countsRight")) {
-                                      to(r.clipAt("panel10.obj10"), 2);
-                                      icon.gotoAndStop(3);
-                                  }
-                              },
-                          .keep =
-                              [](Room& r) {
-                                  for (std::size_t n = 11; n <= 18; ++n)
-                                      if (!r.th[n]) return true;
-                                  return false;
-                              },
-                          .dropped = &a[10]});
-    for (int k = 15; k <= 18; ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        const std::string opened = "box" + std::to_string(k) + "Opened";
-        panelTable.push_back({.items = {k},
-                              .panel = k,
-                              .onClose =
-                                  [opened](Room& r, Icon& icon) {
-                                      if (r.flag(opened)) icon.gotoAndStop(2);
-                                  },
-                              .keep = [kk](Room& r) { return !r.th[kk + 7]; },
-                              .dropped = &a[kk]});
-    }
 }
 
 // ---- The hooks of the use rules ----

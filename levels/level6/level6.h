@@ -6,9 +6,9 @@
 
 // Level 6: one room picture zoomed onto sixteen hotspots, two sub-views behind
 // the wall tabs, five dial locks, the click-count puzzle, the matching game,
-// the paint pots and the painting, and the door. Its flags, removals and use
-// rules are content/room.json; here are its hotspots, its panels and the hooks
-// the rules name.
+// the paint pots and the painting, and the door. Its flags, zoom, panels,
+// removals and use rules are content/room.json; here are the hooks the rules
+// name.
 class level6 : public engine::ZoomRoom {
 public:
     level6();
@@ -33,7 +33,6 @@ public:
     bool readState(const std::string& name, std::string& value) const override;
 
 private:
-    void panels();
     void gemInSlot(int item, int target);
     void paint(int paintItem, int target);
     void potsCheck();

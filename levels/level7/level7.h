@@ -6,9 +6,9 @@
 
 // Level 7, the last room: one picture zoomed onto 22 hotspots, a battery of
 // three pieces, fourteen sliding panels, six dial locks, the tile swap, the node
-// pairs, the board and the five-item door that ends the game. Its flags, removals
-// and use rules are content/room.json; here are its hotspots, its panels and the
-// hooks the rules name.
+// pairs, the board and the five-item door that ends the game. Its flags, zoom,
+// panels, removals and use rules are content/room.json; here are the hooks the
+// rules name.
 class level7 : public engine::ZoomRoom {
 public:
     level7();
@@ -30,11 +30,9 @@ public:
     bool readState(const std::string& name, std::string& value) const override;
 
 private:
-    void room();
     // A unit of the battery into the charger `slot` (9..11) of `panel`.
     void charge(int slot, int panel);
     // Piece `item` (34..37) into its place of panel 26.
     void place(int item);
-    void panels();
     bool batteryGone_ = false;
 };

@@ -1,8 +1,10 @@
 #pragma once
-// A small room on the zoom-view form: a room picture with a pick-up and a target,
-// three hotspots (a plain row, a row with a flag and a second factor, none), a
-// sub-view with its own back button, the bar and one sliding panel (item 1,
-// kept while item 5 lies in it, then dropped once).
+// A small room on the zoom-view form, given by its table: a room picture with a
+// pick-up and a target, three hotspots (a plain row, a row with a flag and a
+// second factor, none), a sub-view with its own back button, the bar and one
+// sliding panels (item 1's, kept while item 5 lies in it, then dropped once, its
+// icon on frame 2 after a close once the box is open; item 2's, opening only
+// once the box is open).
 #include <array>
 #include <string>
 
@@ -11,26 +13,37 @@
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
 
+// The table the next TestZoom is built with.
+inline const char* kZoomTable = R"({
+  "flags": {"seen2": "gap2", "solved3": "gap3", "boxOpen": "gap4"},
+  "zoom": {
+    "hotspots": {"hit1": 4, "hit2": {"factor": 5, "sets": "seen2", "when": "solved3", "whenFactor": 8}, "hit3": {}},
+    "pickups": ["baseImage.thing5"],
+    "targets": ["baseImage.hitstobj2"],
+    "subViews": {"s2": "vback_btn1"}
+  },
+  "panels": [{"items": [1], "panel": 1, "drop": {"when": "th5", "guard": "a1"},
+              "atClose": [{"when": "boxOpen", "frame": "storagedevice.stobj1", "to": 2}]},
+             {"items": [2], "panel": 2, "opensWhen": "boxOpen", "atOpen": [{"set": "seen2"}]}]
+})";
+inline std::string gZoomTable = kZoomTable;
+
 struct TestZoom : engine::ZoomRoom {
     std::array<bool, 10> gap{};
     std::array<bool, 3> a{};
+    int uses = 0;
 
     TestZoom() {
         cfg.level = 6;
         cfg.icons = 10;
         cfg.panelOpenX = 554.75, cfg.panelOpenY = 425.05;
         cfg.panelParkX = 522.65, cfg.panelParkY = 1600.25;
-        hotspotCount = 3;
-        hotspots[1] = {.factor = 4};
-        hotspots[2] = {.factor = 5, .sets = &gap[2], .when = {&gap[3]}, .factor2 = 8};
-        panelTable.push_back({.items = {1},
-                              .panel = 1,
-                              .keep = [](engine::Room& r) { return !r.th[5]; },
-                              .dropped = &a[1]});
+        useRoomTable(engine::RoomTable::parse(gZoomTable, "room.json", "Zoom"));
+        applyZoomTable();
         stateFamily("gap", gap);
-        addFrameScript(1, [this] { roomView(); });
-        addFrameScript(2, [this] { subView("vback_btn1"); });
+        stateFamily("a", a);
     }
+    void useRules(int, int) override { ++uses; }
 };
 
 inline std::string zoomRoomContent() {
@@ -38,11 +51,13 @@ inline std::string zoomRoomContent() {
     return R"({"symbols": {
       "Box": {"children": [{"shape": {"rect": [0, 0, 60, 60]}}]},
       "Slot": {"class": "Slot", "children": [{"shape": {"rect": [0, 0, 80, 76]}}]},
-      "Icon": {"class": "Icon", "children": [{"shape": {"rect": [0, 0, 70, 70]}}]},
+      "Icon": {"class": "Icon", "frames": 2, "children": [{"shape": {"rect": [0, 0, 70, 70]}}]},
       "Picture": {"children": [
         {"shape": {"rect": [0, 0, 1147, 569]}},
-        {"symbol": "Box", "name": "thing5", "x": 600, "y": 300}]},
+        {"symbol": "Box", "name": "thing5", "x": 600, "y": 300},
+        {"symbol": "Box", "name": "hitstobj2", "x": 900, "y": 100}]},
       "Panel": {"children": [{"shape": {"rect": [-200, -200, 400, 300]}}, {"symbol": "Box", "name": "close1", "x": 100, "y": -190}]},
+      "Panel2": {"children": [{"shape": {"rect": [-200, -200, 400, 300]}}, {"symbol": "Box", "name": "close2", "x": 100, "y": -190}]},
       "Bar": {"children": [)" + bar + R"(]},
       "Zoom": {"class": "TestZoom", "frames": 2, "labels": {"bg1": 1, "s2": 2}, "children": [
         {"symbol": "Picture", "name": "baseImage", "frames": 1},
@@ -53,6 +68,7 @@ inline std::string zoomRoomContent() {
         {"symbol": "Box", "name": "vback_btn1", "frames": 2, "x": 20, "y": 20},
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
         {"symbol": "Panel", "name": "panel1", "frames": [1, 2], "x": 522.65, "y": 1600.25},
+        {"symbol": "Panel2", "name": "panel2", "frames": [1, 2], "x": 522.65, "y": 1600.25},
         {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
         {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
         {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},

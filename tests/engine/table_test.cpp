@@ -44,7 +44,7 @@ const char* kTable = R"({
   "rules": [
     {"item": 3, "target": 2, "view": "near", "when": ["!keyUsed", "lidOpen"],
      "then": [{"set": "keyUsed"}, {"hide": "hitstobj2"}, {"frame": "lamp", "to": 2}, {"removals": true}]},
-    {"item": 3, "target": 2, "view": "near", "then": [{"set": "lampLit"}]},
+    {"item": 3, "target": 2, "view": "near", "then": [{"set": "lampLit", "when": "!keyGone"}]},
     {"item": 4, "target": [1, 2], "iconFrame": [2], "then": [{"hook": "count"}]},
     {"item": 6, "target": 1, "then": [{"set": "lidOpen"}, {"later": 100, "hook": "count"}]}
   ]
@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"rule's hook", R"({"hook": "count"})", R"({"hook": "counted"})", "rules[2].then[0].hook"},
         Broken{"rule's view", R"("view": "near", "when")", R"("view": "nearby", "when")", "rules[0].view"},
         Broken{"unknown field", R"("iconFrame": [2])", R"("iconFrames": [2])", "rules[2].iconFrames"},
-        Broken{"two steps in one", R"({"set": "lampLit"})", R"({"set": "lampLit", "clear": "lidOpen"})", "rules[1].then[0]"}),
+        Broken{"two steps in one", R"({"set": "lampLit", "when")", R"({"set": "lampLit", "clear": "lidOpen", "when")", "rules[1].then[0]"},
+        Broken{"step's flag", R"("when": "!keyGone")", R"("when": "!keyGon")", "rules[1].then[0].when"}),
     [](const ::testing::TestParamInfo<Broken>& p) {
         std::string n = p.param.what;
         for (char& c : n)

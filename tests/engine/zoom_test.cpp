@@ -1,8 +1,10 @@
 // The zoom-view form on its fixture: zooming in and out, the hotspot table, the
-// sub-view, start of play, and the sliding panel.
+// picture's wiring, the sub-view, start of play, the sliding panel, and the
+// check of the table's zoom against the content.
 #include <gtest/gtest.h>
 
 #include "ZoomTestRoom.h"
+#include "runtime/Library.h"
 
 namespace {
 
@@ -145,5 +147,101 @@ TEST_F(Zoom, APanelSlidesInAndOutItsStepsAtTheClickAndDropsItsItemOnce) {
     EXPECT_FALSE(f.room->holdsSlot(1));
     EXPECT_EQ(f.room->pos(1)->free, 0);
 }
+
+TEST_F(Zoom, ThePicturesPickUpAndTargetAreWiredFromTheTable) {
+    f.press(f.kid("hit2"));
+    f.rt.scheduler.advance(1100);
+    auto* thing = f.room->clipAt("baseImage")->getChildByName("thing5").get();
+    f.press(thing);
+    EXPECT_TRUE(f.room->holdsSlot(5));
+    EXPECT_FALSE(thing->visible);
+    f.press(f.room->stobj(5));
+    f.press(f.room->clipAt("baseImage")->getChildByName("hitstobj2").get());
+    EXPECT_EQ(f.room->uses, 1);
+}
+
+TEST_F(Zoom, APanelsCloseStepsRunWhileTheirFlagHolds) {
+    f.room->addstorage(f.room->stobj(1), 1);
+    f.room->move_inv();
+    auto openAndClose = [&] {
+        f.press(f.room->stobj(1));
+        f.rt.scheduler.advance(520);
+        f.press(f.room->panel(1)->getChildByName("close1").get());
+    };
+    openAndClose();
+    EXPECT_EQ(f.room->stobj(1)->currentFrame(), 1);
+    f.room->flag("boxOpen") = true;
+    openAndClose();
+    EXPECT_EQ(f.room->stobj(1)->currentFrame(), 2);
+}
+
+TEST_F(Zoom, APanelWithAFlagToOpenStaysShutUntilItHolds) {
+    f.room->addstorage(f.room->stobj(2), 2);
+    f.room->move_inv();
+    f.press(f.room->stobj(2));
+    EXPECT_FALSE(f.room->panelvar1);
+    EXPECT_EQ(f.room->panelState(2), engine::Room::PanelState::Closed);
+    EXPECT_FALSE(f.room->gap[2]);
+    f.room->flag("boxOpen") = true;
+    f.press(f.room->stobj(2));
+    EXPECT_EQ(f.room->panelState(2), engine::Room::PanelState::Open);
+    EXPECT_TRUE(f.room->gap[2]);  // its opening step
+}
+
+// A name of the table's zoom or panels that the content or the level lacks
+// stops the level from loading, naming the file, the symbol and the field.
+struct ZoomBroken {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* field;
+};
+
+class ZoomTableCheck : public ::testing::TestWithParam<ZoomBroken> {};
+
+TEST_P(ZoomTableCheck, AMissingNameIsAContentError) {
+    std::string table = kZoomTable;
+    const std::string from = GetParam().from;
+    ASSERT_NE(table.find(from), std::string::npos) << from;
+    table.replace(table.find(from), from.size(), GetParam().to);
+    gZoomTable = table;
+    try {
+        ZoomFixture f;
+        gZoomTable = kZoomTable;
+        FAIL() << "loaded";
+    } catch (const rt::ContentError& e) {
+        gZoomTable = kZoomTable;
+        EXPECT_EQ(e.file, "room.json");
+        EXPECT_EQ(e.symbol, "Zoom");
+        EXPECT_EQ(e.field, GetParam().field) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ZoomTableCheck,
+    ::testing::Values(
+        ZoomBroken{"hotspot", R"("hit1": 4)", R"("hit9": 4)", "zoom.hotspots.hit9"},
+        ZoomBroken{"hotspot not numbered", R"("hit1": 4)", R"("hot1": 4)", "zoom.hotspots.hot1"},
+        ZoomBroken{"hotspot's flag", R"("sets": "seen2")", R"("sets": "seen3")", "zoom.hotspots.hit2.sets"},
+        ZoomBroken{"hotspot's condition", R"("when": "solved3")", R"("when": "seen2&solve3")", "zoom.hotspots.hit2.when"},
+        ZoomBroken{"second factor alone", R"(, "whenFactor": 8)", "", "zoom.hotspots.hit2"},
+        ZoomBroken{"pick-up", R"("baseImage.thing5")", R"("baseImage.thing6")", "zoom.pickups[0]"},
+        ZoomBroken{"target", R"("baseImage.hitstobj2")", R"("hitstobj2")", "zoom.targets[0]"},
+        ZoomBroken{"sub-view", R"({"s2": "vback_btn1"})", R"({"s3": "vback_btn1"})", "zoom.subViews.s3"},
+        ZoomBroken{"sub-view's back button", R"({"s2": "vback_btn1"})", R"({"s2": "vback_btn2"})", "zoom.subViews.s2"},
+        ZoomBroken{"room view", R"("zoom": {)", R"("zoom": {"room": "bg2",)", "zoom.room"},
+        ZoomBroken{"panel's drop flag", R"("when": "th5")", R"("when": "th50")", "panels[0].drop.when"},
+        ZoomBroken{"panel's drop guard", R"("guard": "a1")", R"("guard": "a9")", "panels[0].drop.guard"},
+        ZoomBroken{"panel's close step", R"("frame": "storagedevice.stobj1")", R"("frame": "storagedevice.stobj11")",
+                   "panels[0].atClose[0]"},
+        ZoomBroken{"close step's flag", R"({"when": "boxOpen")", R"({"when": "boxOpened")", "panels[0].atClose[0].when"},
+        ZoomBroken{"panel's opening flag", R"("opensWhen": "boxOpen")", R"("opensWhen": "boxOpn")", "panels[1].opensWhen"},
+        ZoomBroken{"open step's flag", R"({"set": "seen2"})", R"({"set": "seen9"})", "panels[1].atOpen[0]"}),
+    [](const ::testing::TestParamInfo<ZoomBroken>& p) {
+        std::string n = p.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
 
 }  // namespace
