@@ -245,7 +245,7 @@ namespace {
 // show what their close views show, and take no presses.
 TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
     for (const char* f : {"rDrawerOpen", "fDrawerOpen", "pouchBoxOpen", "clipBoxOpen", "clipsOnChest", "chestOpen",
-                          "clip1Taken", "cubeWeighed", "ballWeighed", "coneWeighed", "bellWeighed"})
+                          "clip1Taken", "cubeWeighed", "ballWeighed", "coneWeighed", "bellWeighed", "catFed"})
         lv->flag(f) = true;
     lv->gotoAndStop("zoom5");
     lv->backfun();
@@ -266,6 +266,11 @@ TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
     // the door the weights opened stands open, the weights on the scales' pans
     EXPECT_EQ(frames["DoorFar"], std::vector<int>{2});
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(find("scalesfar.scale" + std::to_string(k))->alpha, 1) << k;
+    // the fed cat sits off its rug's arrows, here and by the door
+    EXPECT_EQ(frames["CatFar"], std::vector<int>{2});
+    lv->goView("zoom7");
+    EXPECT_EQ(lv->clipAt("catwall")->currentFrame(), 2);
+    lv->goView("bg");
     // The open clip box shows the clip still in it, not the one taken.
     rt::Clip* clips = nullptr;
     for (const auto& k : lv->children())
