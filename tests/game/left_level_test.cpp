@@ -29,6 +29,20 @@ struct Effect {
 
 // One row per delayed step of each level, found by the walkthroughs.
 const Effect kEffects[] = {
+    {1, "press bgClip.panel1_mc.glass.gshit10", 1, 300},  // the cork drawn
+    {1, "press bgClip.panel1_mc.close1_mc", 1, 100},  // the spent bottle's slot closed up
+    {1, "press bgClip.seet.twhit1", 1, 300},      // the chest's key turned
+    {1, "press bgClip.r2", 2, 500},               // the desk's middle drawer
+    {1, "press bgClip.panel2_mc.paper.pahit12", 1, 600},  // the paper rubbed
+    {1, "press bgClip.q4", 1, 500},               // the table's drawer
+    {1, "press bgClip.panel4_mc.palet.p1hit14", 1, 600},  // a dab on the palette
+    {1, "press bgClip.g4", 2, 500},               // the desk's left drawer
+    {1, "press bgClip.pencil2.pehit2", 1, 700},   // the pencil holder
+    {1, "press bgClip.panel5_mc.paint.pahit15", 1, 300},  // the tin opened
+    {1, "press bgClip.chat.padhit", 1, 300},      // the cat fed
+    {1, "press bgClip.f3", 1, 500},               // the cabinet's drawer
+    {1, "press bgClip.scales.scale4", 1, 300},    // the scales' last weight
+    {1, "press bgClip.door.doorrr.hit", 1, 1500},  // the exit's hand-off
     {2, "press bgClip.so1.s3", 1, 300},           // the switch lock's result
     {2, "press bgClip.so3.s4", 3, 300},           // the dial lock's result
     {2, "press bgClip.so4.s16", 2, 300},          // the tile board's result

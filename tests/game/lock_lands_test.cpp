@@ -142,7 +142,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"cupboard1.cups", 2}, {"zss1", 0, false}}, 300},
         LockLands{"level4_gramophone_box_seen_from_the_room", 4, {"recordPlayed"}, {17}, {"s21"},
                   {{"puzzled4.z1", 5}, {"puzzled4.z2", 3}, {"puzzled4.z3"}}, "bg1", 350,
-                  {{"gramophone", 11}, {"gramophone.grambox", 2}, {"gramophone.colorbutt", 0, false}}, 300}),
+                  {{"gramophone", 11}, {"gramophone.grambox", 2}, {"gramophone.colorbutt", 0, false}}, 300},
+        // the six buttons open the cupboard at the press; back from its view is the room
+        LockLands{"level4_cupboard2_seen_from_the_room", 4, {"buttonsSeen"}, {}, {"s12", "s13"},
+                  {{"puzzled2.s1"}, {"puzzled2.s2"}, {"puzzled2.s3"}, {"puzzled2.s4"}, {"puzzled2.s5"}, {"puzzled2.s6"}},
+                  "bg1", 50, {{"cupboard2.colorscup", 2}, {"cupboard2.l6", 2}}, 100},
+        // Level 1's tile drawers open 500 ms after the solving press.
+        LockLands{"level1_desk_middle_drawer", 1, {"chestOpen"}, {}, {"zoom3", "dzoom2"},
+                  {{"r1", 3}, {"r2", 2}, {"r3"}}, "zoom3", 550, {{"rdrawer", 2}}},
+        LockLands{"level1_desk_left_drawer", 1, {"paletteDone"}, {2}, {"zoom3", "dzoom1"},
+                  {{"g1"}, {"g2", 3}, {"g4", 2}}, "zoom3", 550, {{"gdrawer", 2}, {"storagedevice.stobj2", 0, false}}},
+        LockLands{"level1_table_drawer", 1, {"paperRubbed"}, {8}, {"zoom2", "dzoom4"},
+                  {{"q1", 2}, {"q3", 3}, {"q4"}}, "zoom2", 550, {{"qdrawer", 2}, {"storagedevice.stobj8", 0, false}}},
+        LockLands{"level1_cabinet_drawer", 1, {"catFed"}, {}, {"zoom1", "dzoom5"}, {{"f1", 2}, {"f3"}}, "zoom1", 550,
+                  {{"fdrawer", 2}}},
+        // the four pencils, each in the slot the roll gives; the holder opens 700 ms after the last
+        LockLands{"level1_pencil_holder", 1, {"rollOpen"}, {9, 10, 11, 12, 17}, {"zoom3", "dzoom3"},
+                  {{"storagedevice.stobj10"}, {"pencil1.pehit1"}, {"storagedevice.stobj12"}, {"pencil2.pehit2"},
+                   {"storagedevice.stobj9"}, {"pencil3.pehit3"}, {"storagedevice.stobj11"}, {"pencil4.pehit4"}},
+                  "zoom3", 750, {{"pdrawer", 2}}},
+        // Level 2's dial locks and the switch board open 300 ms after the solving press.
+        LockLands{"level2_sideboard_left_door", 2, {"boardWiped"}, {}, {"zoom5", "zoom6"},
+                  {{"so1.s1", 3}, {"so1.s2", 4}, {"so1.s3"}}, "zoom5", 350, {{"cup.cu1", 2}, {"zss1", 0, false}}, 100},
+        LockLands{"level2_sideboard_right_door", 2, {"picturesIn"}, {9}, {"zoom5", "zoom7"},
+                  {{"so2.s1", 2}, {"so2.s2"}}, "zoom5", 350,
+                  {{"cup.cu2", 2}, {"zss2", 0, false}, {"storagedevice.stobj9", 0, false}}, 100},
+        LockLands{"level2_chest_top_drawer", 2, {"orbDone"}, {1}, {"zoom9", "zoom8"},
+                  {{"so3.s2"}, {"so3.s3", 2}, {"so3.s4", 3}}, "zoom9", 350, {{"cup1.cu1", 2}, {"zss3", 0, false}}, 100},
+        LockLands{"level2_safe", 2, {"pageInBook"}, {2}, {"zoom12", "zoom13"},
+                  {{"so4.s1"}, {"so4.s2"}, {"so4.s3"}, {"so4.s6"}, {"so4.s9"}, {"so4.s10"}, {"so4.s11", 2},
+                   {"so4.s12", 2}, {"so4.s13", 2}, {"so4.s14", 2}, {"so4.s15", 2}, {"so4.s16", 2}},
+                  "zoom12", 350, {{"frame", 2}, {"zss4", 0, false}}}),
     [](const ::testing::TestParamInfo<LockLands>& p) { return std::string(p.param.name); });
 
 }  // namespace

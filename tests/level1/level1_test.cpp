@@ -245,7 +245,7 @@ namespace {
 // show what their close views show, and take no presses.
 TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
     for (const char* f : {"rDrawerOpen", "fDrawerOpen", "pouchBoxOpen", "clipBoxOpen", "clipsOnChest", "chestOpen",
-                          "clip1Taken"})
+                          "clip1Taken", "cubeWeighed", "ballWeighed", "coneWeighed", "bellWeighed", "catFed"})
         lv->flag(f) = true;
     lv->gotoAndStop("zoom5");
     lv->backfun();
@@ -263,6 +263,14 @@ TEST_F(Level1, TheOverviewsSmallCopiesFollowTheirFlagsAndTakeNoPresses) {
     EXPECT_EQ(frames["PouchBoxFar"], std::vector<int>{2});
     EXPECT_EQ(frames["ClipBoxFar"], std::vector<int>{2});
     EXPECT_EQ(frames["SeatFar"], std::vector<int>{4});
+    // the door the weights opened stands open, the weights on the scales' pans
+    EXPECT_EQ(frames["DoorFar"], std::vector<int>{2});
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(find("scalesfar.scale" + std::to_string(k))->alpha, 1) << k;
+    // the fed cat sits off its rug's arrows, here and by the door
+    EXPECT_EQ(frames["CatFar"], std::vector<int>{2});
+    lv->goView("zoom7");
+    EXPECT_EQ(lv->clipAt("catwall")->currentFrame(), 2);
+    lv->goView("bg");
     // The open clip box shows the clip still in it, not the one taken.
     rt::Clip* clips = nullptr;
     for (const auto& k : lv->children())
@@ -513,6 +521,12 @@ TEST_F(Level1, AWeightShowsOnTheScalesAtOnceAndByTheDoor) {
     lv->backfun();
     EXPECT_EQ(find("exitdoor.scale1")->alpha, 1);
     EXPECT_EQ(find("exitdoor.scale2")->alpha, 0.3);
+    // the overview's small scales show the weights put on, its door still shut
+    lv->backfun();
+    ASSERT_EQ(lv->currentLabel(), "bg");
+    EXPECT_EQ(find("scalesfar.scale1")->alpha, 1);
+    EXPECT_EQ(find("scalesfar.scale2")->alpha, 0);
+    EXPECT_EQ(lv->clipAt("doorfar")->currentFrame(), 1);
 }
 
 }  // namespace

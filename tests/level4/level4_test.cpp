@@ -381,6 +381,23 @@ TEST_F(Level4, NoHotspotOfTheMainViewLiesWhereTheBackButtonStands) {
     EXPECT_GE(tappable, 15);  // the fifteen hotspots at least were looked at
 }
 
+// The candles lit in their close view burn down; the room's small copy shows
+// them burnt down too once the player is back.
+TEST_F(Level4, TheRoomsCandlesShowWhatTheirCloseViewLeft) {
+    ASSERT_EQ(clip("candlesfar")->currentFrame(), 1);
+    give(12);
+    go("s6");
+    press(lv->stobj(12));
+    press(lv->kid("candles")->asContainer()->getChildByName("hitstobj2").get());
+    ASSERT_TRUE(lv->flag("candlesLit"));
+    wait(1600);
+    ASSERT_EQ(clip("candles")->currentFrame(), 7);
+    press(lv->kid("back_btn"));
+    wait(20);
+    ASSERT_EQ(lv->currentLabel(), "bg1");
+    EXPECT_EQ(clip("candlesfar")->currentFrame(), 2);
+}
+
 // What a player must see whole: every pick-up, target and lock part of every
 // view and every panel lies inside the stage and above the bar's strip.
 TEST_F(Level4, EveryPickUpTargetAndLockPartShowsWholeAboveTheBar) {

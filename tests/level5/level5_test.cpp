@@ -341,6 +341,27 @@ TEST_F(BoardLock, LeftWithin100msItsFlagStandsAndTheFarCopyShowsItAtOnce) {
 
 // ---- The removal table ----
 
+// A player who taps back once too often taps the main view where the button
+// stood: nothing there leads anywhere or is taken.
+TEST_F(Level5, TheBackButtonsPlaceOnTheMainViewHoldsNothing) {
+    go("z1");
+    rt::DisplayObject* back = lv->kid("back_btn");
+    ASSERT_TRUE(back->visible);
+    const rt::Rect b = back->stageBounds();
+    ASSERT_GT(b.width, 0);
+    go("bg1");
+    ASSERT_FALSE(back->visible);
+    for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 4; ++j) {
+            const double x = b.x + b.width * i / 6, y = b.y + b.height * j / 4;
+            rt.stage->pointerDown(x, y);
+            rt.stage->pointerUp(x, y);
+            rt.scheduler.advance(20);
+            ASSERT_EQ(lv->currentLabel(), "bg1") << x << "," << y;
+        }
+    EXPECT_TRUE(bar().empty());
+}
+
 TEST_F(Level5, OneCallDoesEveryDueRemovalWithNoGap) {
     for (int n : {1, 2, 3, 4, 15, 7, 9, 10}) give(n);
     ASSERT_EQ(bar(), (std::vector<int>{1, 2, 3, 4, 15, 7, 9, 10}));
