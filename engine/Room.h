@@ -126,7 +126,7 @@ public:
 
     // ---- The room table and the level's hooks ----
     // Read from room.json beside the level's content when the level is built;
-    // nullptr for a level still filling the older tables below.
+    // nullptr for a level without one (an empty room).
     const RoomTable* roomTable() const { return table_.get(); }
     // Puts a table in place (tests; the constructor reads room.json).
     void useRoomTable(RoomTable table);
@@ -147,9 +147,8 @@ public:
     // sets its guard and uses its items up.
     void runRemovals();
 
-    // ---- Tables a level supplies (the older path) ----
-    std::vector<std::string> bg1array;              // hotspot K -> view ("" at 0)
-    std::map<std::string, std::string> subviews;    // sub-view button -> view
+    // The close-up panels: room.json's panel rows (the zoom form's levels
+    // still fill it in their constructors).
     std::vector<PanelRow> panelTable;
 
     // ---- State, public as the clips read and write it ----
@@ -211,18 +210,11 @@ public:
     bool holdsSlot(int item) const;
 
     // ---- Views ----
-    // The script of the view labelled `label`, run each time it shows. The label
-    // must be one of the level's frames: a label the content lacks stops the
-    // level's building with an error naming both.
+    // The script of the view labelled `label`, run each time it shows (the
+    // room table's views, and the zoom form's own). The label must be one of
+    // the level's frames: a label the content lacks stops the level's
+    // building with an error naming both.
     void view(const std::string& label, std::function<void()> script);
-    // A main view (hotspots of `table`, start of play) and a close view (its back
-    // target) as scripts; `extra` runs after the engine's steps.
-    void mainViewAt(const std::string& label, std::function<void()> extra = {});
-    void closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra = {});
-    // Hotspot tables of views other than the main ones (level 1's "zoom7").
-    std::map<std::string, std::vector<std::string>> hotspotTables;
-    void hitfun(rt::Event& e);
-    void zsssfun(rt::Event& e);
     void backfun();
     void currentbg(const std::string& label);
     virtual void startGame();
@@ -291,17 +283,10 @@ protected:
     void stateFamily(const std::string& prefix, std::array<bool, N>& flags) {
         families_[prefix] = {flags.data(), N};
     }
-    // Frame script of a main view: stop, start of play, arrows, hotspots.
-    void mainView(const std::string& label);
-    // Common steps of every other view.
-    void closeView(const std::string& label, const std::string& backTarget);
-    void wireHotspots(const std::vector<std::string>& table);
     // A hotspot made to take presses, it and its children; nullptr when absent.
     rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
-    // The table's use rules: the first row that fits runs its steps.
-    virtual void useRules(int item, int target);
     // Once, after the first start of play.
     virtual void firstStart() {}
     void showIconAgain(Icon& icon);
@@ -320,6 +305,12 @@ protected:
     void verifyOnce();
 
 private:
+    // Frame script of a main view: stop, start of play, arrows.
+    void mainView(const std::string& label);
+    // Common steps of every other view.
+    void closeView(const std::string& label, const std::string& backTarget);
+    // The table's use rules: the first row that fits runs its steps.
+    void useRules(int item, int target);
     bool* numberedFlag(const std::string& name);
     void tableView(const RoomTable::View& v);
     void tableHotspot(rt::Event& e);
