@@ -69,9 +69,12 @@ public:
         // own frame script); with eachShowing false a later showing of a main
         // view only wires the back button (level 5), else it also drops the
         // animation and lock blockers and covers the options button again.
+        // With arrowsAsDrawn the first start leaves the bar's arrows and their
+        // blockers as the content draws them (level 1).
         struct StartPlay {
             double delayMs = 10;
             bool eachShowing = true;
+            bool arrowsAsDrawn = false;
         } start;
 
         // The exit hand-off: delays from the exit clip's last frame to the calls

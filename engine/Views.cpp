@@ -118,10 +118,12 @@ void Room::startOnce() {
 
 void Room::beginPlay() {
     shell().startClock(cfg.level);
-    show("nhit", true);
-    show("phit", true);
-    if (auto* p = kid("prev_inv")) p->alpha = 0.58;
-    if (auto* n = kid("next_inv")) n->alpha = 0.58;
+    if (!cfg.start.arrowsAsDrawn) {
+        show("nhit", true);
+        show("phit", true);
+        if (auto* p = kid("prev_inv")) p->alpha = 0.58;
+        if (auto* n = kid("next_inv")) n->alpha = 0.58;
+    }
     gamestart = true;
     dummy = nullptr;
     for (int k = 1; k <= 30; ++k) {
