@@ -204,8 +204,9 @@ public:
     void placeobj(Icon& icon);
     void move_inv();
     void checkout();
-    virtual void movenext_inv();
-    virtual void moveprev_inv();
+    // The arrows (their rule is cfg.arrows).
+    void movenext_inv();
+    void moveprev_inv();
 
     // The removal step, and the one-shot removals guarded by fr<guard>.
     void removeItem(int item);
@@ -256,7 +257,7 @@ public:
     // ---- Exit hand-off ----
     // The exit clip's last frame; the hand-off starts once per level object.
     void exitShown();
-    virtual void openfun();
+    void openfun();
     void tweeningFunc();
     bool running() const;
 
@@ -290,14 +291,14 @@ protected:
     rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
-    // Once, after the first start of play.
+    // Once, after the engine's first start of play: a level's own first steps.
     virtual void firstStart() {}
     void showIconAgain(Icon& icon);
     // move_inv's next-arrow rules for one pass.
-    virtual void passRules();
+    void passRules();
     // The first start of play of the level object: stop_mc and the slot glows,
     // then beginPlay.
-    virtual void startOnce();
+    void startOnce();
     // The clock, the arrows, the slots' rest positions, the icons wired.
     void beginPlay();
 
