@@ -51,11 +51,7 @@ inline std::string testRoomContent() {
         {"symbol": "Box", "name": "stop_mc", "frames": [1, 2], "x": 1100, "y": 0},
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
         )" + panels + R"(
-        {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
-        {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},
-        {"symbol": "Box", "name": "phit", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "nhit", "frames": [1, 2], "x": 750, "y": 580}
+        )" + testBarPieces(2) + R"(
       ]}
     }})";
 }

@@ -53,11 +53,7 @@ inline std::string zoomRoomContent() {
         {"symbol": "Box", "name": "vback_btn1", "frames": 2, "x": 20, "y": 20},
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
         {"symbol": "Panel", "name": "panel1", "frames": [1, 2], "x": 522.65, "y": 1600.25},
-        {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
-        {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},
-        {"symbol": "Box", "name": "phit", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "nhit", "frames": [1, 2], "x": 750, "y": 580},
+        )" + testBarPieces(2) + R"(,
         {"symbol": "Box", "name": "stop_mc", "frames": [1, 2], "x": 1100, "y": 0}
       ]}
     }})";
