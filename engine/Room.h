@@ -69,9 +69,12 @@ public:
         // own frame script); with eachShowing false a later showing of a main
         // view only wires the back button (level 5), else it also drops the
         // animation and lock blockers and covers the options button again.
+        // With arrowsAsDrawn the first start leaves the bar's arrows and their
+        // blockers as the content draws them (level 1).
         struct StartPlay {
             double delayMs = 10;
             bool eachShowing = true;
+            bool arrowsAsDrawn = false;
         } start;
 
         // The exit hand-off: delays from the exit clip's last frame to the calls
@@ -126,7 +129,7 @@ public:
 
     // ---- The room table and the level's hooks ----
     // Read from room.json beside the level's content when the level is built;
-    // nullptr for a level still filling the older tables below.
+    // nullptr for a level without one (an empty room).
     const RoomTable* roomTable() const { return table_.get(); }
     // Puts a table in place (tests; the constructor reads room.json).
     void useRoomTable(RoomTable table);
@@ -147,9 +150,8 @@ public:
     // sets its guard and uses its items up.
     void runRemovals();
 
-    // ---- Tables a level supplies (the older path) ----
-    std::vector<std::string> bg1array;              // hotspot K -> view ("" at 0)
-    std::map<std::string, std::string> subviews;    // sub-view button -> view
+    // The close-up panels: room.json's panel rows (the zoom form's levels
+    // still fill it in their constructors).
     std::vector<PanelRow> panelTable;
 
     // ---- State, public as the clips read and write it ----
@@ -202,8 +204,9 @@ public:
     void placeobj(Icon& icon);
     void move_inv();
     void checkout();
-    virtual void movenext_inv();
-    virtual void moveprev_inv();
+    // The arrows (their rule is cfg.arrows).
+    void movenext_inv();
+    void moveprev_inv();
 
     // The removal step, and the one-shot removals guarded by fr<guard>.
     void removeItem(int item);
@@ -211,18 +214,11 @@ public:
     bool holdsSlot(int item) const;
 
     // ---- Views ----
-    // The script of the view labelled `label`, run each time it shows. The label
-    // must be one of the level's frames: a label the content lacks stops the
-    // level's building with an error naming both.
+    // The script of the view labelled `label`, run each time it shows (the
+    // room table's views, and the zoom form's own). The label must be one of
+    // the level's frames: a label the content lacks stops the level's
+    // building with an error naming both.
     void view(const std::string& label, std::function<void()> script);
-    // A main view (hotspots of `table`, start of play) and a close view (its back
-    // target) as scripts; `extra` runs after the engine's steps.
-    void mainViewAt(const std::string& label, std::function<void()> extra = {});
-    void closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra = {});
-    // Hotspot tables of views other than the main ones (level 1's "zoom7").
-    std::map<std::string, std::vector<std::string>> hotspotTables;
-    void hitfun(rt::Event& e);
-    void zsssfun(rt::Event& e);
     void backfun();
     void currentbg(const std::string& label);
     virtual void startGame();
@@ -261,7 +257,7 @@ public:
     // ---- Exit hand-off ----
     // The exit clip's last frame; the hand-off starts once per level object.
     void exitShown();
-    virtual void openfun();
+    void openfun();
     void tweeningFunc();
     bool running() const;
 
@@ -291,25 +287,18 @@ protected:
     void stateFamily(const std::string& prefix, std::array<bool, N>& flags) {
         families_[prefix] = {flags.data(), N};
     }
-    // Frame script of a main view: stop, start of play, arrows, hotspots.
-    void mainView(const std::string& label);
-    // Common steps of every other view.
-    void closeView(const std::string& label, const std::string& backTarget);
-    void wireHotspots(const std::vector<std::string>& table);
     // A hotspot made to take presses, it and its children; nullptr when absent.
     rt::DisplayObject* armHotspot(const std::string& name);
 
     virtual void backAward() {}
-    // The table's use rules: the first row that fits runs its steps.
-    virtual void useRules(int item, int target);
-    // Once, after the first start of play.
+    // Once, after the engine's first start of play: a level's own first steps.
     virtual void firstStart() {}
     void showIconAgain(Icon& icon);
     // move_inv's next-arrow rules for one pass.
-    virtual void passRules();
+    void passRules();
     // The first start of play of the level object: stop_mc and the slot glows,
     // then beginPlay.
-    virtual void startOnce();
+    void startOnce();
     // The clock, the arrows, the slots' rest positions, the icons wired.
     void beginPlay();
 
@@ -320,6 +309,12 @@ protected:
     void verifyOnce();
 
 private:
+    // Frame script of a main view: stop, start of play, arrows.
+    void mainView(const std::string& label);
+    // Common steps of every other view.
+    void closeView(const std::string& label, const std::string& backTarget);
+    // The table's use rules: the first row that fits runs its steps.
+    void useRules(int item, int target);
     bool* numberedFlag(const std::string& name);
     void tableView(const RoomTable::View& v);
     void tableHotspot(rt::Event& e);

@@ -19,20 +19,6 @@ void Room::view(const std::string& label, std::function<void()> script) {
     addFrameScript(f, std::move(script));
 }
 
-void Room::mainViewAt(const std::string& label, std::function<void()> extra) {
-    view(label, [this, label, extra = std::move(extra)] {
-        mainView(label);
-        if (extra) extra();
-    });
-}
-
-void Room::closeViewAt(const std::string& label, const std::string& back, std::function<void()> extra) {
-    view(label, [this, label, back, extra = std::move(extra)] {
-        closeView(label, back);
-        if (extra) extra();
-    });
-}
-
 void Room::verifyContent() const {
     const rt::SymbolDef* def = symbol();
     if (!def) return;
@@ -77,26 +63,12 @@ void Room::mainView(const std::string& label) {
     else rt::setTimeout(cfg.start.delayMs, this, &Room::startGame);
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
-    wireHotspots(bg1array);
-}
-
-void Room::wireHotspots(const std::vector<std::string>& table) {
-    for (std::size_t k = 1; k < table.size(); ++k) {
-        if (auto* hit = armHotspot("hit" + std::to_string(k))) hit->on(rt::EventType::Press, this, &Room::hitfun);
-    }
 }
 
 void Room::closeView(const std::string& label, const std::string& backTarget) {
     stop();
     currentbg(label);
     backarray.push_back(backTarget);
-    if (auto it = hotspotTables.find(label); it != hotspotTables.end()) wireHotspots(it->second);
-    for (const auto& [button, view] : subviews) {
-        if (auto* b = kid(button)) {
-            b->buttonMode = true;
-            b->on(rt::EventType::Tap, this, &Room::zsssfun);
-        }
-    }
 }
 
 rt::DisplayObject* Room::armHotspot(const std::string& name) {
@@ -111,20 +83,6 @@ rt::DisplayObject* Room::armHotspot(const std::string& name) {
 void Room::currentbg(const std::string& label) {
     bool main = std::find(cfg.mainViews.begin(), cfg.mainViews.end(), label) != cfg.mainViews.end();
     show("back_btn", !main);
-}
-
-void Room::hitfun(rt::Event& e) {
-    auto it = hotspotTables.find(currentLabel());
-    const std::vector<std::string>& table = it != hotspotTables.end() ? it->second : bg1array;
-    int n = numberAfter(e.currentTarget->name, 3);
-    if (n < 1 || n >= static_cast<int>(table.size())) return;
-    const std::string& to = table[static_cast<std::size_t>(n)];
-    if (!to.empty()) gotoAndStop(to);
-}
-
-void Room::zsssfun(rt::Event& e) {
-    auto it = subviews.find(e.currentTarget->name);
-    if (it != subviews.end()) gotoAndStop(it->second);
 }
 
 void Room::backfun() {
@@ -160,10 +118,12 @@ void Room::startOnce() {
 
 void Room::beginPlay() {
     shell().startClock(cfg.level);
-    show("nhit", true);
-    show("phit", true);
-    if (auto* p = kid("prev_inv")) p->alpha = 0.58;
-    if (auto* n = kid("next_inv")) n->alpha = 0.58;
+    if (!cfg.start.arrowsAsDrawn) {
+        show("nhit", true);
+        show("phit", true);
+        if (auto* p = kid("prev_inv")) p->alpha = 0.58;
+        if (auto* n = kid("next_inv")) n->alpha = 0.58;
+    }
     gamestart = true;
     dummy = nullptr;
     for (int k = 1; k <= 30; ++k) {

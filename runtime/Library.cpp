@@ -32,6 +32,12 @@ void ClassRegistry::add(const std::string& className, Factory f, PropSchema prop
     entries_.emplace(className, Entry{std::move(f), std::move(props), here});
 }
 
+void ClassRegistry::requireName(const char* className, std::source_location where) const {
+    if (!className)
+        throw RegistryError("a class listed without a name at " + std::string(where.file_name()) + ":" +
+                            std::to_string(where.line()));
+}
+
 const ClassRegistry::Factory* ClassRegistry::find(const std::string& className) const {
     auto it = entries_.find(className);
     return it == entries_.end() ? nullptr : &it->second.factory;

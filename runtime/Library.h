@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,12 +30,21 @@ public:
     }
     void add(const std::string& className, Factory f, PropSchema props = {},
              std::source_location where = std::source_location::current());
+    // Classes that take no props, each under its name, in order:
+    // addEach<Book, Shar>({"Book", "Shar"}). A name left out is an error.
+    template <class... T>
+    void addEach(const std::array<const char*, sizeof...(T)>& names,
+                 std::source_location where = std::source_location::current()) {
+        std::size_t i = 0;
+        ((requireName(names[i], where), add<T>(names[i], {}, where), ++i), ...);
+    }
     bool has(const std::string& className) const { return entries_.count(className) != 0; }
     const Factory* find(const std::string& className) const;
     // nullptr when the class takes no props.
     const PropSchema* props(const std::string& className) const;
 
 private:
+    void requireName(const char* className, std::source_location where) const;
     struct Entry {
         Factory factory;
         PropSchema props;

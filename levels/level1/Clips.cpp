@@ -342,23 +342,12 @@ ExitClip::ExitClip() {
 }
 
 void registerClips(rt::ClassRegistry& classes) {
-    classes.add<Glass>("l1Glass");
-    classes.add<Paper>("l1Paper");
-    classes.add<Puch>("l1Puch");
-    classes.add<Palet>("l1Palet");
-    classes.add<Paint>("l1Paint");
-    classes.add<Pen>("l1Pen");
-    classes.add<Roll>("l1Roll");
-    classes.add<ClipBox>("l1ClipBox");
     classes.add<LockZone>("l1LockZone", {{"view", rt::PropType::Text}});
-    classes.add<RDrawer>("l1RDrawer");
-    classes.add<Seat>("l1Seat");
-    classes.add<Chat>("l1Chat");
-    classes.add<Scales>("l1Scales");
     classes.add<PencilSlot>("l1PencilSlot", {{"done", rt::PropType::Text}});
-    classes.add<DoorLeaf>("l1DoorLeaf");
-    classes.add<DoorClip>("l1DoorClip");
-    classes.add<ExitClip>("l1ExitClip");
+    classes.addEach<Glass, Paper, Puch, Palet, Paint, Pen, Roll, ClipBox, RDrawer, Seat, Chat, Scales, DoorLeaf,
+                    DoorClip, ExitClip>({"l1Glass", "l1Paper", "l1Puch", "l1Palet", "l1Paint", "l1Pen", "l1Roll",
+                                         "l1ClipBox", "l1RDrawer", "l1Seat", "l1Chat", "l1Scales", "l1DoorLeaf",
+                                         "l1DoorClip", "l1ExitClip"});
 }
 
 }  // namespace l1

@@ -28,8 +28,9 @@ level1::level1()
     cfg.panelParkX = 1008.6, cfg.panelParkY = 982.3;
     cfg.compactOnOpen = false;
     cfg.exitDelays = {500, 500};
-    // The overview starts play in its own frame script, every showing.
-    cfg.start.delayMs = 0;
+    // The overview starts play in its own frame script, once: later showings
+    // leave the blocker, the shell's cover and the arrows as they are.
+    cfg.start = {.delayMs = 0, .eachShowing = false, .arrowsAsDrawn = true};
     keepSelection = true;
 
     stateFamily("t", t);
@@ -111,31 +112,10 @@ void level1::addPanelHooks() {
     }
 }
 
-void level1::startGame() {
-    if (auto* b = kid("back_btn")) b->on(rt::EventType::Press, this, &Room::backfun);
-    // Once per level object; later showings of "bg" leave the blocker and the
-    // shell's cover as they are, and the arrows as the bar's rules left them.
-    if (gamestart) return;
-    if (auto* o = engine::shell().ophide()) o->visible = false;
-    dummy = nullptr;
-    gamestart = true;
-    for (const char* n : {"hom_panel_mc", "panel_stop_mc", "stop_mc", "name_mc"}) show(n, false);
-    engine::shell().startClock(cfg.level);
-    for (int k = 1; k <= 30; ++k) {
-        engine::Slot* s = pos(k);
-        if (!s) continue;
-        xpos[static_cast<std::size_t>(k)] = s->x;
-        ypos[static_cast<std::size_t>(k)] = s->y;
-        s->free = 0;
-        s->objectId = 0;
-    }
-    for (int n = 1; n <= cfg.icons; ++n) {
-        engine::Icon* icon = stobj(n);
-        if (!icon) continue;
-        icon->buttonMode = true;
-        icon->on(rt::EventType::Press, this, &Room::selectfun);
-        icon->on(rt::EventType::Over, this, &level1::zoomin);
-    }
+void level1::firstStart() {
+    for (const char* n : {"hom_panel_mc", "name_mc"}) show(n, false);
+    for (int n = 1; n <= cfg.icons; ++n)
+        if (engine::Icon* icon = stobj(n)) icon->on(rt::EventType::Over, this, &level1::zoomin);
     // Each panel's own button closes it at the press.
     for (const PanelRow& r : panelTable)
         if (rt::Clip* p = panel(r.panel))

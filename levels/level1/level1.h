@@ -24,7 +24,6 @@ public:
 
     void zoomin(rt::Event& e);
     void zoomout(rt::Event& e);
-    void startGame() override;
 
     // Using an item up: the engine's ownership-checked removal; a spent item
     // that is the selection takes the selection with it.
@@ -39,6 +38,11 @@ public:
     void tweeningFunc1() { tweeningFunc(); }
 
     bool readState(const std::string& name, std::string& value) const override;
+
+protected:
+    // After the engine's first start: the hover labels, and the panels' own
+    // close buttons taking a press.
+    void firstStart() override;
 
 private:
     void addHooks();

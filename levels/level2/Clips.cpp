@@ -281,20 +281,9 @@ Fdoor::Fdoor() {
 void Fdoor::openWide() { gotoAndStop(9); }
 
 void registerClips(rt::ClassRegistry& c) {
-    c.add<TargetPanel>("TargetPanel");
-    c.add<Shar>("Shar");
-    c.add<Book>("Book");
-    c.add<Paintt>("Paintt");
-    c.add<Paintt1>("Paintt1");
-    c.add<PanelBox>("PanelBox");
-    c.add<Letter>("Letter");
-    c.add<Bott>("Bott");
-    c.add<Bottle>("Bottle");
-    c.add<Fdoor>("Fdoor");
-    c.add<so1>("so1");
-    c.add<so2>("so2");
-    c.add<so3>("so3");
-    c.add<so4>("so4");
+    c.addEach<TargetPanel, Shar, Book, Paintt, Paintt1, PanelBox, Letter, Bott, Bottle, Fdoor, so1, so2, so3, so4>(
+        {"TargetPanel", "Shar", "Book", "Paintt", "Paintt1", "PanelBox", "Letter", "Bott", "Bottle", "Fdoor", "so1",
+         "so2", "so3", "so4"});
 }
 
 }  // namespace l2

@@ -234,21 +234,13 @@ ExitClip::ExitClip() {
 }
 
 void registerClips(rt::ClassRegistry& classes) {
-    classes.add<TargetPanel>("l3TargetPanel");
-    classes.add<Glass>("l3Glass");
-    classes.add<Spot>("l3Spot");
     // The engine's animated target with a last step of their own: its props.
     const rt::PropSchema* animated = classes.props("AnimatedTarget");
     classes.add<Paint1>("l3Paint1", animated ? *animated : rt::PropSchema{});
     classes.add<Place1>("l3Place1", animated ? *animated : rt::PropSchema{});
-    classes.add<Place3>("l3Place3");
-    classes.add<Door>("l3Door");
-    classes.add<Latch>("l3Latch");
-    classes.add<ExitClip>("l3Exit");
-    classes.add<sol1>("sol1");
-    classes.add<sol2>("sol2");
-    classes.add<sol3>("sol3");
-    classes.add<sol4>("sol4");
+    classes.addEach<TargetPanel, Glass, Spot, Place3, Door, Latch, ExitClip, sol1, sol2, sol3, sol4>(
+        {"l3TargetPanel", "l3Glass", "l3Spot", "l3Place3", "l3Door", "l3Latch", "l3Exit", "sol1", "sol2", "sol3",
+         "sol4"});
 }
 
 }  // namespace l3

@@ -199,17 +199,11 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<l4Flowerpot>("l4Flowerpot", anim);
     classes.add<l4Gramophone>("l4Gramophone", anim);
     classes.add<l4Door>("l4Door", anim);
-    classes.add<l4Brush>("l4Brush");
     classes.add<l4Tap>("l4Tap", flagFrames({{"presses", T::Texts}, {"pressSets", T::Texts}}));
-    classes.add<l4Hourglass>("l4Hourglass");
-    classes.add<l4TargetPanel>("l4TargetPanel");
     classes.add<l4Hole>("l4Hole", engine::FlagFrames::schema());
-    classes.add<puzzled1>("puzzled1");
-    classes.add<puzzled4>("puzzled4");
-    classes.add<puzzled2>("puzzled2");
-    classes.add<puzzled3>("puzzled3");
-    classes.add<clockpuzzle>("clockpuzzle");
-    classes.add<draws>("draws");
+    classes.addEach<l4Brush, l4Hourglass, l4TargetPanel, puzzled1, puzzled4, puzzled2, puzzled3, clockpuzzle, draws>(
+        {"l4Brush", "l4Hourglass", "l4TargetPanel", "puzzled1", "puzzled4", "puzzled2", "puzzled3", "clockpuzzle",
+         "draws"});
 }
 
 }  // namespace l4

@@ -22,20 +22,11 @@ void wireChildren(rt::Clip& c, bool targets) {
 }  // namespace
 
 void registerClips(rt::ClassRegistry& classes) {
-    classes.add<Well>("l5Well");
-    classes.add<Paper>("l5Paper");
-    classes.add<WhiteBoard>("l5WhiteBoard");
-    classes.add<Bottle>("l5Bottle");
     classes.add<BlueBoard>("l5BlueBoard", engine::FlagFrames::schema());
-    classes.add<puzzlea1>("puzzlea1");
-    classes.add<puzzlea2>("puzzlea2");
-    classes.add<puzzlea3>("puzzlea3");
-    classes.add<puzzlea4>("puzzlea4");
     classes.add<Paste>("l5Paste", engine::FlagFrames::schema());
-    classes.add<Screw>("l5Screw");
-    classes.add<PaperCopy>("l5PaperCopy");
-    classes.add<Panel>("l5Panel");
-    classes.add<Stepper>("l5Stepper");
+    classes.addEach<Well, Paper, WhiteBoard, Bottle, puzzlea1, puzzlea2, puzzlea3, puzzlea4, Screw, PaperCopy, Panel,
+                    Stepper>({"l5Well", "l5Paper", "l5WhiteBoard", "l5Bottle", "puzzlea1", "puzzlea2", "puzzlea3",
+                              "puzzlea4", "l5Screw", "l5PaperCopy", "l5Panel", "l5Stepper"});
 }
 
 Panel::Panel() {

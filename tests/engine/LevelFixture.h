@@ -23,6 +23,17 @@ inline std::string testBarChildren(int icons) {
     return bar;
 }
 
+// The bar and its arrows with their blockers, standing on frames 1..last of a
+// test room (placements joined by commas).
+inline std::string testBarPieces(int last) {
+    const std::string f = R"("frames": [1, )" + std::to_string(last) + "]";
+    return R"({"symbol": "Bar", "name": "storagedevice", )" + f + R"(, "x": 200},
+        {"symbol": "Box", "name": "prev_inv", )" + f + R"(, "x": 100, "y": 580},
+        {"symbol": "Box", "name": "next_inv", )" + f + R"(, "x": 750, "y": 580},
+        {"symbol": "Box", "name": "phit", )" + f + R"(, "x": 100, "y": 580},
+        {"symbol": "Box", "name": "nhit", )" + f + R"(, "x": 750, "y": 580})";
+}
+
 template <class Level>
 struct LevelFixture {
     rt::Runtime rt;

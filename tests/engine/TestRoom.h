@@ -1,6 +1,7 @@
 #pragma once
 // A small room on the engine: a bar of 30 slots and 30 icons, two views, and
-// two panels (items 1 and 2), enough to drive the engine's operations.
+// two panels (items 1 and 2), given by a room table as a level's are; enough
+// to drive the engine's operations.
 #include <string>
 
 #include "LevelFixture.h"
@@ -8,23 +9,25 @@
 #include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
 
+// Its room table: the main view's hotspot and target, the close view, the two
+// panels, and one use rule (item 3 on target 1 is used up).
+inline const char* const kTestRoomTable = R"({
+  "views": {
+    "bg1": {"main": true, "hotspots": {"hit1": "near"}, "targets": ["hitstobj1"]},
+    "near": {"back": "bg1"}
+  },
+  "panels": [{"items": [1], "panel": 1}, {"items": [2], "panel": 2}],
+  "rules": [{"item": 3, "target": 1, "then": [{"useUp": true}, {"hook": "used"}]}]
+})";
+
 struct TestRoom : engine::Room {
     TestRoom() {
-        bg1array = {"", "near"};
         cfg.level = 2;
         cfg.icons = 30;
-        panelTable = {{.items = {1}, .panel = 1}, {.items = {2}, .panel = 2}};
-        addFrameScript(1, [this] {
-            mainView("bg1");
-            wireTarget(kid("hitstobj1"));
-        });
-        addFrameScript(2, [this] { closeView("near", "bg1"); });
+        useRoomTable(engine::RoomTable::parse(kTestRoomTable, "room.json", "Room"));
+        hook("used", [this](const Use&) { ++ruleCalls; });
     }
-    int ruleCalls = 0;
-    void useRules(int item, int target) override {
-        ++ruleCalls;
-        if (item == 3 && target == 1) removeItem(3);
-    }
+    int ruleCalls = 0;  // the use rule ran
     using Room::passRules;
 };
 
@@ -48,11 +51,7 @@ inline std::string testRoomContent() {
         {"symbol": "Box", "name": "stop_mc", "frames": [1, 2], "x": 1100, "y": 0},
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
         )" + panels + R"(
-        {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
-        {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},
-        {"symbol": "Box", "name": "phit", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "nhit", "frames": [1, 2], "x": 750, "y": 580}
+        )" + testBarPieces(2) + R"(
       ]}
     }})";
 }

@@ -24,7 +24,8 @@ inline const char* kZoomTable = R"({
   },
   "panels": [{"items": [1], "panel": 1, "drop": {"when": "th5", "guard": "a1"},
               "atClose": [{"when": "boxOpen", "frame": "storagedevice.stobj1", "to": 2}]},
-             {"items": [2], "panel": 2, "opensWhen": "boxOpen", "atOpen": [{"set": "seen2"}]}]
+             {"items": [2], "panel": 2, "opensWhen": "boxOpen", "atOpen": [{"set": "seen2"}]}],
+  "rules": [{"item": 5, "target": 2, "then": [{"hook": "used"}]}]
 })";
 inline std::string gZoomTable = kZoomTable;
 
@@ -42,8 +43,8 @@ struct TestZoom : engine::ZoomRoom {
         applyZoomTable();
         stateFamily("gap", gap);
         stateFamily("a", a);
+        hook("used", [this](const Use&) { ++uses; });
     }
-    void useRules(int, int) override { ++uses; }
 };
 
 inline std::string zoomRoomContent() {
@@ -69,11 +70,7 @@ inline std::string zoomRoomContent() {
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 2], "x": 1100, "y": 100},
         {"symbol": "Panel", "name": "panel1", "frames": [1, 2], "x": 522.65, "y": 1600.25},
         {"symbol": "Panel2", "name": "panel2", "frames": [1, 2], "x": 522.65, "y": 1600.25},
-        {"symbol": "Bar", "name": "storagedevice", "frames": [1, 2], "x": 200},
-        {"symbol": "Box", "name": "prev_inv", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "next_inv", "frames": [1, 2], "x": 750, "y": 580},
-        {"symbol": "Box", "name": "phit", "frames": [1, 2], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "nhit", "frames": [1, 2], "x": 750, "y": 580},
+        )" + testBarPieces(2) + R"(,
         {"symbol": "Box", "name": "stop_mc", "frames": [1, 2], "x": 1100, "y": 0}
       ]}
     }})";

@@ -72,11 +72,7 @@ std::string content() {
         {"symbol": "Box", "name": "stop_mc", "frames": [1, 3], "x": 1100, "y": 0},
         {"symbol": "Box", "name": "panel_stop_mc", "frames": [1, 3], "x": 1100, "y": 100},
         {"symbol": "Panel", "name": "panel1_mc", "x": -600, "y": 325, "frames": [1, 3]},
-        {"symbol": "Bar", "name": "storagedevice", "frames": [1, 3], "x": 200},
-        {"symbol": "Box", "name": "prev_inv", "frames": [1, 3], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "next_inv", "frames": [1, 3], "x": 750, "y": 580},
-        {"symbol": "Box", "name": "phit", "frames": [1, 3], "x": 100, "y": 580},
-        {"symbol": "Box", "name": "nhit", "frames": [1, 3], "x": 750, "y": 580}
+        )" + testBarPieces(3) + R"(
       ]}
     }})";
 }

@@ -161,6 +161,16 @@ TEST(Classes, ANameRegisteredTwiceNamesBothPlaces) {
     EXPECT_TRUE(std::dynamic_pointer_cast<LevelA>((*classes.find("level9"))()));
 }
 
+TEST(Classes, AListRegistersEachUnderItsNameAndANameLeftOutIsAnError) {
+    rt::ClassRegistry classes;
+    classes.addEach<LevelA, LevelB>({"level8", "level9"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelA>((*classes.find("level8"))()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelB>((*classes.find("level9"))()));
+    EXPECT_THROW(classes.addEach<LevelA>({"level8"}), rt::RegistryError);  // twice
+    EXPECT_THROW((classes.addEach<LevelA, LevelB>({"level7"})), rt::RegistryError);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelA>((*classes.find("level7"))()));
+}
+
 // What a damaged level folder gives when its class is first built: a content
 // error naming the file (or the folder) and what is wrong, the folder left
 // unloaded, and the next build trying again.
