@@ -264,26 +264,13 @@ void registerClips(rt::ClassRegistry& classes) {
     classes.add<l6Picture>("l6Picture", engine::FlagFrames::schema());
     classes.add<l6Tab>("l6Tab", withView);
     classes.add<l6Table>("l6Table", engine::FlagFrames::schema());
-    classes.add<l6Slot>("l6Slot");
-    classes.add<l6Door>("l6Door");
-    classes.add<l6Panel>("l6Panel");
-    classes.add<l6Panel4>("l6Panel4");
-    classes.add<l6Lid>("l6Lid");
     classes.add<l6Opener>("l6Opener",
                           {{"button", rt::PropType::Text}, {"flag", rt::PropType::Text}, {"icon", rt::PropType::Integer}});
-    classes.add<l6Obj2>("l6Obj2");
-    classes.add<l6Obj10>("l6Obj10");
-    classes.add<l6Pot>("l6Pot");
-    classes.add<l6Region>("l6Region");
-    classes.add<l6Icon10>("l6Icon10");
-    classes.add<l6PressBtn>("l6PressBtn");
-    classes.add<art1>("art1");
-    classes.add<art2>("art2");
-    classes.add<art3>("art3");
-    classes.add<art5>("art5");
-    classes.add<art6>("art6");
-    classes.add<art7>("art7");
-    classes.add<art4>("art4");
+    classes.addEach<l6Slot, l6Door, l6Panel, l6Panel4, l6Lid, l6Obj2, l6Obj10, l6Pot, l6Region, l6Icon10, l6PressBtn,
+                    art1, art2, art3, art5, art6, art7, art4>({"l6Slot", "l6Door", "l6Panel", "l6Panel4", "l6Lid",
+                                                              "l6Obj2", "l6Obj10", "l6Pot", "l6Region", "l6Icon10",
+                                                              "l6PressBtn", "art1", "art2", "art3", "art5", "art6",
+                                                              "art7", "art4"});
 }
 
 }  // namespace l6

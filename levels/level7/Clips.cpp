@@ -201,11 +201,7 @@ void registerClips(rt::ClassRegistry& classes) {
                                    {"mirror", T::Text},
                                    {"rests", T::Integers},
                                    {"done", T::Text}});
-    classes.add<Board>("l7Board");
-    classes.add<DoorLock>("l7DoorLock");
-    classes.add<Door>("l7Door");
-    classes.add<Place>("l7Place");
-    classes.add<FfgBox>("l7FfgBox");
+    classes.addEach<Board, DoorLock, Door, Place, FfgBox>({"l7Board", "l7DoorLock", "l7Door", "l7Place", "l7FfgBox"});
 }
 
 }  // namespace l7
