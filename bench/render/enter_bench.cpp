@@ -56,13 +56,18 @@ Entry enter(int level, int w, int h) {
     };
     ok("frames 100\nwait 1020\nframes 1\n");
     ok("press play_btn\nrelease\nwait 1020\n");
-    // The strip opens on levels 1 to 6; the seventh is a page on.
-    if (level > 6) ok("press nextlevel\nrelease\nwait 1020\n");
     for (int i = 0; i < 3; ++i) ok("frames 1\n");
     // The press shows the play screen; the level is built a moment later (its
     // content loaded the first time), on the frame whose update is timed.
     const rt::DisplayObject* empty = driver.resolve("bgClip").get();
-    ok("press coml.comlevel.levl" + std::to_string(level) + "\n");
+    // The strip opens on the page of the last level open; earlier ones are
+    // pages back. The driver refuses a press on a tile off the stage.
+    const std::string press = "press coml.comlevel.levl" + std::to_string(level) + "\n";
+    for (int page = 0; !play(driver, press); ++page) {
+        if (page == 5) ok(press);  // reports why and stops
+        ok("press nextlevel\nrelease\nwait 1020\nframes 1\n");
+        for (int i = 0; i < 3; ++i) ok("frames 1\n");
+    }
     Entry e;
     for (int i = 0; i < 60; ++i) {
         auto t0 = Clock::now();
