@@ -54,11 +54,14 @@ struct RoomConfig {
     // view only wires the back button (level 5), else it also drops the
     // animation and lock blockers and covers the options button again.
     // With arrowsAsDrawn the first start leaves the bar's arrows and their
-    // blockers as the content draws them (level 1).
+    // blockers as the content draws them (level 1). With hidesStop each start
+    // also hides the room's blocker stop_mc (level 4). A delayed start does
+    // nothing once the level was left.
     struct StartPlay {
         double delayMs = 10;
         bool eachShowing = true;
         bool arrowsAsDrawn = false;
+        bool hidesStop = false;
     } start;
 
     // The exit hand-off: delays from the exit clip's last frame to the calls

@@ -164,6 +164,7 @@ public:
     void backfun();
     void currentbg(const std::string& label);
     virtual void startGame();
+    void delayedStart();
     void goView(const std::string& label) { gotoAndStop(label); }
 
     // ---- Selection and use ----

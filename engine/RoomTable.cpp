@@ -240,12 +240,13 @@ RoomConfig::Arrows arrows(const Reader& r, const json& j, const std::string& f) 
 }
 // The fields left out keep their defaults, as in C++.
 RoomConfig::StartPlay startPlay(const Reader& r, const json& j, const std::string& f) {
-    r.object(j, f, {"delayMs", "eachShowing", "arrowsAsDrawn"});
+    r.object(j, f, {"delayMs", "eachShowing", "arrowsAsDrawn", "hidesStop"});
     RoomConfig::StartPlay s;
     if (j.contains("delayMs")) s.delayMs = r.number(j["delayMs"], f + ".delayMs");
     if (s.delayMs < 0) r.fail(f + ".delayMs", "must not be negative");
     if (j.contains("eachShowing")) s.eachShowing = r.flag(j["eachShowing"], f + ".eachShowing");
     if (j.contains("arrowsAsDrawn")) s.arrowsAsDrawn = r.flag(j["arrowsAsDrawn"], f + ".arrowsAsDrawn");
+    if (j.contains("hidesStop")) s.hidesStop = r.flag(j["hidesStop"], f + ".hidesStop");
     return s;
 }
 

@@ -35,13 +35,6 @@ level4::level4() {
     hook("hourglassClosed", iconFrames(9, {{"hourglassTurned", 9}}));
 }
 
-void level4::startGame() {
-    // Its 10 ms timer may fire after the level was left.
-    if (!running()) return;
-    show("stop_mc", false);
-    Room::startGame();
-}
-
 void level4::backAward() {
     if (use[2] && !back && !th[6]) {
         back = th[6] = true;

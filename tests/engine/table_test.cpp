@@ -242,7 +242,7 @@ TEST(TableConfig, TheConfigSetsTheFieldsItNames) {
     f.room->useRoomTable(engine::RoomTable::parse(R"({"config": {
         "level": 4, "targetPrefix": 5, "slotGlow": true, "countText": "", "panelForm": "instant",
         "panelParkX": 537.2, "passSlots": [6, 11, 16], "exitDelays": [500, 500],
-        "start": {"delayMs": 0, "eachShowing": false}}})",
+        "start": {"delayMs": 0, "eachShowing": false, "hidesStop": true}}})",
                                                   "room.json", "Room"));
     const engine::Room::Config& c = f.room->cfg;
     EXPECT_EQ(c.level, 4);
@@ -255,6 +255,7 @@ TEST(TableConfig, TheConfigSetsTheFieldsItNames) {
     EXPECT_EQ(c.exitDelays, (std::vector<double>{500, 500}));
     EXPECT_EQ(c.start.delayMs, 0);
     EXPECT_FALSE(c.start.eachShowing);
+    EXPECT_TRUE(c.start.hidesStop);
     EXPECT_FALSE(c.start.arrowsAsDrawn);  // left out: its default
     EXPECT_EQ(c.glowSlots, engine::Room::Config{}.glowSlots);
 }
