@@ -168,23 +168,30 @@ void FarCopy::follow() {
     }
 }
 
-AnimatedTarget::AnimatedTarget() {
-    const int rest = propInt("rest", totalFrames());
-    addFrameScript(1, [this, rest] {
+RestingTarget::RestingTarget() : restFrame(propInt("rest", totalFrames())) {
+    addFrameScript(1, [this] {
         stop();
         Room* room = runningRoom();
         if (!room) return;
         // None named: its target stands beside it (the cupboard's keyhole by its door).
         if (const std::string t = propText("target"); !t.empty()) room->wireTarget(getChildByName(t).get());
-        if (flagHolds(room, propText("done"))) gotoAndStop(rest);
+        if (flagHolds(room, propText("done"))) gotoAndStop(restFrame);
     });
-    for (int f = 2; f < rest; ++f)
+}
+
+rt::PropSchema RestingTarget::schema() {
+    using T = rt::PropType;
+    return {{"target", T::Text}, {"done", T::Text}, {"rest", T::Integer}};
+}
+
+AnimatedTarget::AnimatedTarget() {
+    for (int f = 2; f < restFrame; ++f)
         addFrameScript(f, [this, f] {
             if (f == 2)
                 if (Room* room = runningRoom()) room->block(Room::Block::Animation, true);
             stepAfter(prop("stepMs", 200));
         });
-    addFrameScript(rest, [this] {
+    addFrameScript(restFrame, [this] {
         stop();
         if (Room* room = runningRoom()) {
             room->releasePanelStop();

@@ -84,12 +84,24 @@ private:
     void follow();
 };
 
+// A use target's first frame: it stops there and wires its target ("target",
+// a child; none: it stands beside the clip), and shown again once "done"
+// holds it goes to frame "rest" (default: its last) at once. A level class
+// may derive from it for the frames after. Props: "target", "done", "rest".
+class RestingTarget : public Animated {
+public:
+    RestingTarget();
+    static rt::PropSchema schema();
+
+protected:
+    const int restFrame;
+};
+
 // A use target that plays frame by frame once an item is used on it: frame 1
-// wires its target and rests; frames 2 .. rest-1 step on after "stepMs" (the
-// room blocked meanwhile); the rest frame stops, unblocks and wires its
-// pick-ups. Shown again with "done" set it rests at once. Props: "target",
-// "done", "rest", "stepMs".
-class AnimatedTarget : public Animated {
+// as a RestingTarget's; frames 2 .. rest-1 step on after "stepMs" (the room
+// blocked meanwhile); the rest frame stops, unblocks and wires its pick-ups.
+// Props: those of RestingTarget, "stepMs".
+class AnimatedTarget : public RestingTarget {
 public:
     AnimatedTarget();
 };

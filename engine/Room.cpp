@@ -23,8 +23,9 @@ void registerClasses(rt::ClassRegistry& classes) {
     classes.add<Reveal>("Reveal", {{"zones", T::Texts}, {"sets", T::Texts}, {"openWhen", T::Text}});
     classes.add<FarCopy>("FarCopy", {{"flag", T::Text}, {"frame", T::Integer}});
     classes.add<FlagFrames>("FlagFrames", FlagFrames::schema());
-    classes.add<AnimatedTarget>("AnimatedTarget",
-                                {{"target", T::Text}, {"done", T::Text}, {"rest", T::Integer}, {"stepMs", T::Number}});
+    rt::PropSchema animated = RestingTarget::schema();
+    animated["stepMs"] = T::Number;
+    classes.add<AnimatedTarget>("AnimatedTarget", animated);
 }
 
 rt::DisplayObject* Room::kid(const std::string& name) const { return getChildByName(name).get(); }

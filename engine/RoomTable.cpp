@@ -184,6 +184,117 @@ RoomTable::Zoom zoomOf(const Reader& r, const json& j) {
     return z;
 }
 
+// "config": each field of Room::Config by its name, read as its kind.
+using Setter = std::function<void(RoomConfig&)>;
+using Field = std::function<Setter(const Reader&, const json&, const std::string&)>;
+
+template <class T, class Read>
+Field field(T RoomConfig::*member, Read read) {
+    return [member, read](const Reader& r, const json& j, const std::string& f) -> Setter {
+        T value = read(r, j, f);
+        return [member, value](RoomConfig& c) { c.*member = value; };
+    };
+}
+
+int count(const Reader& r, const json& j, const std::string& f) {
+    const int n = r.integer(j, f);
+    if (n < 0) r.fail(f, "must not be negative");
+    return n;
+}
+std::size_t prefix(const Reader& r, const json& j, const std::string& f) { return static_cast<std::size_t>(count(r, j, f)); }
+double number(const Reader& r, const json& j, const std::string& f) { return r.number(j, f); }
+bool yesNo(const Reader& r, const json& j, const std::string& f) { return r.flag(j, f); }
+// A name that may be empty ("countText": "" shows no count).
+std::string anyText(const Reader& r, const json& j, const std::string& f) {
+    if (!j.is_string()) r.fail(f, "must be text");
+    return j.get<std::string>();
+}
+std::string name(const Reader& r, const json& j, const std::string& f) { return r.text(j, f); }
+std::vector<double> delays(const Reader& r, const json& j, const std::string& f) {
+    if (!j.is_array() || j.empty()) r.fail(f, "must be a list of numbers");
+    std::vector<double> out;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        out.push_back(r.number(j[i], Reader::at(f, i)));
+        if (out.back() < 0) r.fail(Reader::at(f, i), "must not be negative");
+    }
+    return out;
+}
+std::array<int, 3> threeSlots(const Reader& r, const json& j, const std::string& f) {
+    if (!j.is_array() || j.size() != 3) r.fail(f, "must be a list of three slots");
+    return {count(r, j[0], Reader::at(f, 0)), count(r, j[1], Reader::at(f, 1)), count(r, j[2], Reader::at(f, 2))};
+}
+template <class E>
+E oneOf(const Reader& r, const json& j, const std::string& f, const std::map<std::string, E>& names) {
+    const std::string n = r.text(j, f);
+    auto it = names.find(n);
+    if (it == names.end()) r.fail(f, "no such choice \"" + n + "\"");
+    return it->second;
+}
+RoomConfig::PanelForm panelForm(const Reader& r, const json& j, const std::string& f) {
+    using P = RoomConfig::PanelForm;
+    return oneOf<P>(r, j, f, {{"unfold", P::Unfold}, {"instant", P::Instant}, {"slide", P::Slide}});
+}
+RoomConfig::Arrows arrows(const Reader& r, const json& j, const std::string& f) {
+    using A = RoomConfig::Arrows;
+    return oneOf<A>(r, j, f, {{"memo", A::Memo}, {"perPage", A::PerPage}});
+}
+// The fields left out keep their defaults, as in C++.
+RoomConfig::StartPlay startPlay(const Reader& r, const json& j, const std::string& f) {
+    r.object(j, f, {"delayMs", "eachShowing", "arrowsAsDrawn", "hidesStop"});
+    RoomConfig::StartPlay s;
+    if (j.contains("delayMs")) s.delayMs = r.number(j["delayMs"], f + ".delayMs");
+    if (s.delayMs < 0) r.fail(f + ".delayMs", "must not be negative");
+    if (j.contains("eachShowing")) s.eachShowing = r.flag(j["eachShowing"], f + ".eachShowing");
+    if (j.contains("arrowsAsDrawn")) s.arrowsAsDrawn = r.flag(j["arrowsAsDrawn"], f + ".arrowsAsDrawn");
+    if (j.contains("hidesStop")) s.hidesStop = r.flag(j["hidesStop"], f + ".hidesStop");
+    return s;
+}
+
+std::vector<Setter> configOf(const Reader& r, const json& j) {
+    using C = RoomConfig;
+    static const std::map<std::string, Field> fields = {
+        {"level", field(&C::level, count)},
+        {"icons", field(&C::icons, count)},
+        {"glowSlots", field(&C::glowSlots, count)},
+        {"startGlowSlots", field(&C::startGlowSlots, count)},
+        {"slotGlow", field(&C::slotGlow, yesNo)},
+        {"pageCap", field(&C::pageCap, count)},
+        {"checkoutAfterRaise", field(&C::checkoutAfterRaise, yesNo)},
+        {"arrows", field(&C::arrows, arrows)},
+        {"passSlots", field(&C::passSlots, threeSlots)},
+        {"takenMax", field(&C::takenMax, count)},
+        {"thingPrefix", field(&C::thingPrefix, prefix)},
+        {"targetPrefix", field(&C::targetPrefix, prefix)},
+        {"piecePrefix", field(&C::piecePrefix, prefix)},
+        {"pieceFamily", field(&C::pieceFamily, name)},
+        {"countedItem", field(&C::countedItem, count)},
+        {"countedPieces", field(&C::countedPieces, count)},
+        {"countText", field(&C::countText, anyText)},
+        {"panelForm", field(&C::panelForm, panelForm)},
+        {"panelOpenX", field(&C::panelOpenX, number)},
+        {"panelOpenY", field(&C::panelOpenY, number)},
+        {"panelParkX", field(&C::panelParkX, number)},
+        {"panelParkY", field(&C::panelParkY, number)},
+        {"panelOpenTime", field(&C::panelOpenTime, number)},
+        {"panelCloseTime", field(&C::panelCloseTime, number)},
+        {"compactOnOpen", field(&C::compactOnOpen, yesNo)},
+        {"panelName", field(&C::panelName, name)},
+        {"closeName", field(&C::closeName, name)},
+        {"start", field(&C::start, startPlay)},
+        {"exitDelays", field(&C::exitDelays, delays)},
+        {"endScreen", field(&C::endScreen, name)},
+        {"exitTellsStore", field(&C::exitTellsStore, yesNo)},
+    };
+    if (!j.is_object()) r.fail("config", "must map fields to values");
+    std::vector<Setter> out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        auto f = fields.find(it.key());
+        if (f == fields.end()) r.fail("config." + it.key(), "unknown field");
+        out.push_back(f->second(r, it.value(), "config." + it.key()));
+    }
+    return out;
+}
+
 }  // namespace
 
 RoomTable RoomTable::parse(const std::string& text, const std::string& file, const std::string& symbol) {
@@ -199,9 +310,10 @@ RoomTable RoomTable::parse(const std::string& text, const std::string& file, con
     } catch (const json::exception& e) {
         r.fail("", std::string("not valid JSON: ") + e.what());
     }
-    r.object(doc, "", {"flags", "views", "zoom", "panels", "removals", "rules"});
+    r.object(doc, "", {"config", "flags", "views", "zoom", "panels", "removals", "rules"});
     RoomTable t;
     t.file = file;
+    if (doc.contains("config")) t.config = configOf(r, doc["config"]);
     if (doc.contains("flags") && !doc["flags"].is_object()) r.fail("flags", "must map names to numbered flags");
     if (doc.contains("flags"))
         for (auto it = doc["flags"].begin(); it != doc["flags"].end(); ++it)

@@ -3,14 +3,21 @@
 // target, hotspots, sub-view buttons, pick-ups, targets), its close-up panels,
 // its removal table and its use rules. Read from room.json beside the level's
 // content; every name is checked against the content when the level loads.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/Config.h"
 
 namespace engine {
 
 struct RoomTable {
     std::string file;  // where it was read, for content errors
+
+    // "config": the level's plain values (Room::Config's fields by name), set
+    // before the rest of the table is put in place.
+    std::vector<std::function<void(RoomConfig&)>> config;
 
     // Flag name -> the numbered flag it names ("bagOpen" -> "a1").
     std::map<std::string, std::string> flags;

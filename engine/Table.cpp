@@ -72,6 +72,7 @@ Room::Room() {
 
 void Room::useRoomTable(RoomTable table) {
     table_ = std::make_unique<RoomTable>(std::move(table));
+    for (const auto& set : table_->config) set(cfg);
     // A table without views (the zoom form's) leaves the views to the level.
     if (!table_->views.empty()) cfg.mainViews.clear();
     for (const RoomTable::View& v : table_->views) {

@@ -60,7 +60,7 @@ void Room::mainView(const std::string& label) {
     stop();
     currentbg(label);
     if (cfg.start.delayMs <= 0) startGame();
-    else rt::setTimeout(cfg.start.delayMs, this, &Room::startGame);
+    else rt::setTimeout(cfg.start.delayMs, this, &Room::delayedStart);
     if (auto* n = kid("next_inv")) n->on(rt::EventType::Press, this, &Room::movenext_inv);
     if (auto* p = kid("prev_inv")) p->on(rt::EventType::Press, this, &Room::moveprev_inv);
 }
@@ -94,7 +94,13 @@ void Room::backfun() {
     gotoAndStop(label);
 }
 
+// The timer may fire after the level was left.
+void Room::delayedStart() {
+    if (running()) startGame();
+}
+
 void Room::startGame() {
+    if (cfg.start.hidesStop) show("stop_mc", false);
     if (cfg.start.eachShowing || !gamestart) {
         // A panel still open keeps its blocker, and the options button its
         // cover: one may open in the 10 ms before this.

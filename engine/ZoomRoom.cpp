@@ -19,6 +19,9 @@ ZoomRoom::ZoomRoom() {
     cfg.compactOnOpen = false;
     cfg.panelName = "panel%";
     cfg.closeName = "close%";
+    // The table's config was set before these defaults: it wins over them.
+    if (const RoomTable* t = roomTable())
+        for (const auto& set : t->config) set(cfg);
     applyZoomTable();
 }
 

@@ -11,26 +11,6 @@ level1* lv() { return engine::runningLevelAs<level1>(); }
 
 level1::level1()
     : rLock(l1::rLockSetup()), gLock(l1::gLockSetup()), qLock(l1::qLockSetup()), fLock(l1::fLockSetup()) {
-    cfg.level = 1;
-    cfg.icons = 22;
-    cfg.glowSlots = 30;
-    cfg.startGlowSlots = 0;
-    cfg.slotGlow = true;
-    cfg.pageCap = 4;
-    cfg.checkoutAfterRaise = true;
-    cfg.targetPrefix = 5;
-    cfg.piecePrefix = 4;  // "clip1"
-    cfg.countedItem = 4;
-    cfg.countedPieces = 2;
-    cfg.countText = "";  // the count shows in the hover label only
-    cfg.panelForm = Config::PanelForm::Instant;
-    cfg.panelOpenX = 989, cfg.panelOpenY = 41.05;
-    cfg.panelParkX = 1008.6, cfg.panelParkY = 982.3;
-    cfg.compactOnOpen = false;
-    cfg.exitDelays = {500, 500};
-    // The overview starts play in its own frame script, once: later showings
-    // leave the blocker, the shell's cover and the arrows as they are.
-    cfg.start = {.delayMs = 0, .eachShowing = false, .arrowsAsDrawn = true};
     keepSelection = true;
 
     stateFamily("t", t);

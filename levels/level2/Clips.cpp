@@ -251,14 +251,8 @@ void Bottle::rest(int frame) {
 
 // ---- The exit door ----
 
+// Frame 1 (its target, and open once the key is in) is the engine's: its props.
 Fdoor::Fdoor() {
-    addFrameScript(1, [this] {
-        stop();
-        level2* l = lv();
-        if (!l) return;
-        l->wireTarget(getChildByName("hitstobj3").get());
-        if (l->flag("doorKeyIn")) gotoAndStop(8);
-    });
     addFrameScript(3, [this] {
         if (auto* z = getChildByName("zs777").get()) {
             z->buttonMode = true;
@@ -281,9 +275,10 @@ Fdoor::Fdoor() {
 void Fdoor::openWide() { gotoAndStop(9); }
 
 void registerClips(rt::ClassRegistry& c) {
-    c.addEach<TargetPanel, Shar, Book, Paintt, Paintt1, PanelBox, Letter, Bott, Bottle, Fdoor, so1, so2, so3, so4>(
-        {"TargetPanel", "Shar", "Book", "Paintt", "Paintt1", "PanelBox", "Letter", "Bott", "Bottle", "Fdoor", "so1",
-         "so2", "so3", "so4"});
+    c.addEach<TargetPanel, Shar, Book, Paintt, Paintt1, PanelBox, Letter, Bott, Bottle, so1, so2, so3, so4>(
+        {"TargetPanel", "Shar", "Book", "Paintt", "Paintt1", "PanelBox", "Letter", "Bott", "Bottle", "so1", "so2", "so3",
+         "so4"});
+    c.add<Fdoor>("Fdoor", engine::RestingTarget::schema());
 }
 
 }  // namespace l2

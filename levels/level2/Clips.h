@@ -2,6 +2,7 @@
 // Level 2's clips with behaviour of their own: panel contents, the bottle
 // rack, the door, and the four locks.
 #include "engine/Animated.h"
+#include "engine/Clips.h"
 #include "engine/DialLock.h"
 #include "runtime/Clip.h"
 #include "runtime/Event.h"
@@ -87,7 +88,7 @@ private:
 };
 
 // ---- Door ----
-class Fdoor : public engine::Animated {
+class Fdoor : public engine::RestingTarget {
 public:
     Fdoor();
     void openWide();

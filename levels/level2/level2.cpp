@@ -9,10 +9,6 @@ level2* lv() { return engine::runningLevelAs<level2>(); }
 }  // namespace l2
 
 level2::level2() {
-    cfg.level = 2;
-    cfg.icons = 20;
-    cfg.countedItem = 20;
-    cfg.countedPieces = 4;
     stateFamily("use", use);
     stateFamily("open", open);
     stateFamily("lll", lll);

@@ -216,14 +216,8 @@ void Latch::second() {
     l->flagsChanged();
 }
 
+// Frame 1 (its target, and open once the knob is on) is the engine's: its props.
 ExitClip::ExitClip() {
-    addFrameScript(1, [this] {
-        stop();
-        level3* l = lv();
-        if (!l) return;
-        l->wireTarget(getChildByName("hitstobj9").get());
-        if (l->flag("knobOn")) gotoAndStop(7);
-    });
     addFrameScript(7, [this] {
         stop();
         level3* l = lv();
@@ -238,9 +232,9 @@ void registerClips(rt::ClassRegistry& classes) {
     const rt::PropSchema* animated = classes.props("AnimatedTarget");
     classes.add<Paint1>("l3Paint1", animated ? *animated : rt::PropSchema{});
     classes.add<Place1>("l3Place1", animated ? *animated : rt::PropSchema{});
-    classes.addEach<TargetPanel, Glass, Spot, Place3, Door, Latch, ExitClip, sol1, sol2, sol3, sol4>(
-        {"l3TargetPanel", "l3Glass", "l3Spot", "l3Place3", "l3Door", "l3Latch", "l3Exit", "sol1", "sol2", "sol3",
-         "sol4"});
+    classes.add<ExitClip>("l3Exit", engine::RestingTarget::schema());
+    classes.addEach<TargetPanel, Glass, Spot, Place3, Door, Latch, sol1, sol2, sol3, sol4>(
+        {"l3TargetPanel", "l3Glass", "l3Spot", "l3Place3", "l3Door", "l3Latch", "sol1", "sol2", "sol3", "sol4"});
 }
 
 }  // namespace l3

@@ -69,7 +69,7 @@ public:
     void second();
 };
 
-class ExitClip : public rt::Clip {
+class ExitClip : public engine::RestingTarget {
 public:
     ExitClip();
 };

@@ -13,10 +13,6 @@ rt::Clip* inner(engine::Icon* icon, const std::string& name) {
 }  // namespace
 
 level3::level3() {
-    cfg.level = 3;
-    cfg.icons = 11;
-    cfg.glowSlots = 11;
-    cfg.slotGlow = true;
     stateFamily("use", use);
     stateFamily("open", open);
 

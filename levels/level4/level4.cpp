@@ -8,15 +8,6 @@ level4* lv() { return engine::runningLevelAs<level4>(); }
 }  // namespace l4
 
 level4::level4() {
-    cfg.level = 4;
-    cfg.icons = 17;
-    cfg.glowSlots = 17;
-    cfg.startGlowSlots = 0;
-    cfg.slotGlow = true;
-    cfg.pageCap = 4;
-    cfg.checkoutAfterRaise = true;
-    cfg.compactOnOpen = false;
-    cfg.passSlots = {6, 11, 16};  // page 0's next arrow waits for slot 6
     // One glow on the icon and its slot (alpha above 1 draws as 1).
     glow = glow1 = rt::GlowFilter{0xFFFFFF, 1, 7, 7, 7, 7};
     stateFamily("use", use);
@@ -42,13 +33,6 @@ level4::level4() {
                                         {"drawn4", 7}, {"drawn5", 8}, {"drawn6", 9}}));
     hook("jarClosed", iconFrames(2, {{"jarOpened", 2}, {"halfBrushTapped", 3}, {"brushTaped", 9}}));
     hook("hourglassClosed", iconFrames(9, {{"hourglassTurned", 9}}));
-}
-
-void level4::startGame() {
-    // Its 10 ms timer may fire after the level was left.
-    if (!running()) return;
-    show("stop_mc", false);
-    Room::startGame();
 }
 
 void level4::backAward() {

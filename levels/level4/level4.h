@@ -26,7 +26,6 @@ public:
 
     void tweeningFunc4() { tweeningFunc(); }
 
-    void startGame() override;
     bool readState(const std::string& name, std::string& value) const override;
 
 protected:

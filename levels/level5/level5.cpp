@@ -14,19 +14,6 @@ level5* owner(const rt::DisplayObject* o) {
 }  // namespace l5
 
 level5::level5() {
-    cfg.level = 5;
-    cfg.icons = 15;
-    cfg.glowSlots = 30;
-    cfg.startGlowSlots = 30;
-    cfg.slotGlow = true;
-    cfg.pageCap = 4;
-    cfg.checkoutAfterRaise = true;
-    cfg.compactOnOpen = false;  // a hidden icon keeps its slot
-    cfg.panelParkX = 537.2;
-    cfg.panelParkY = 1289.9;
-    // Play starts in the main view's own script, once: later showings leave
-    // the options cover and the blockers alone.
-    cfg.start = {.delayMs = 0, .eachShowing = false};
     stateFamily("a", a);
     stateFamily("b", b);
     stateFamily("f", f);

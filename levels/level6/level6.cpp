@@ -16,11 +16,6 @@ void to(rt::Clip* c, int frame) {
 }  // namespace
 
 level6::level6() {
-    cfg.level = 6;
-    cfg.icons = 29;
-    cfg.takenMax = 29;
-    cfg.panelOpenX = 554.75, cfg.panelOpenY = 425.05;
-    cfg.panelParkX = 522.65, cfg.panelParkY = 1600.25;
     stateFamily("gap", gap);
     stateFamily("open", open);
     stateFamily("use", use);

@@ -17,19 +17,6 @@ level7& L(engine::Room& r) { return static_cast<level7&>(r); }
 }  // namespace
 
 level7::level7() {
-    cfg.level = 7;
-    cfg.icons = 37;
-    cfg.takenMax = 40;
-    cfg.countedItem = 2;
-    cfg.countedPieces = 3;
-    cfg.piecePrefix = 7;
-    cfg.pieceFamily = "k";
-    cfg.countText = "battery_txt";
-    cfg.panelOpenX = 544.05, cfg.panelOpenY = 428.2;
-    cfg.panelParkX = 531.6, cfg.panelParkY = 1724.05;
-    cfg.endScreen = "scorepage";
-    // The first score and time are kept as every level's are.
-    cfg.exitTellsStore = true;
     stateFamily("gap", gap);
     stateFamily("open", open);
     stateFamily("use", use);

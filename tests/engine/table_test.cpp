@@ -236,6 +236,55 @@ TEST(TableAlone, ATableOfFlagsAloneLeavesTheLevelsViewsAndPanels) {
     EXPECT_TRUE(f.room->th[3]);
 }
 
+// "config" sets the fields it names, as their kinds; the rest keep their defaults.
+TEST(TableConfig, TheConfigSetsTheFieldsItNames) {
+    RoomFixture f;
+    f.room->useRoomTable(engine::RoomTable::parse(R"({"config": {
+        "level": 4, "targetPrefix": 5, "slotGlow": true, "countText": "", "panelForm": "instant",
+        "panelParkX": 537.2, "passSlots": [6, 11, 16], "exitDelays": [500, 500],
+        "start": {"delayMs": 0, "eachShowing": false, "hidesStop": true}}})",
+                                                  "room.json", "Room"));
+    const engine::Room::Config& c = f.room->cfg;
+    EXPECT_EQ(c.level, 4);
+    EXPECT_EQ(c.targetPrefix, 5u);
+    EXPECT_TRUE(c.slotGlow);
+    EXPECT_EQ(c.countText, "");
+    EXPECT_EQ(c.panelForm, engine::Room::Config::PanelForm::Instant);
+    EXPECT_DOUBLE_EQ(c.panelParkX, 537.2);
+    EXPECT_EQ(c.passSlots, (std::array<int, 3>{6, 11, 16}));
+    EXPECT_EQ(c.exitDelays, (std::vector<double>{500, 500}));
+    EXPECT_EQ(c.start.delayMs, 0);
+    EXPECT_FALSE(c.start.eachShowing);
+    EXPECT_TRUE(c.start.hidesStop);
+    EXPECT_FALSE(c.start.arrowsAsDrawn);  // left out: its default
+    EXPECT_EQ(c.glowSlots, engine::Room::Config{}.glowSlots);
+}
+
+// A config field the engine lacks, or a value of the wrong kind, is a content
+// error naming room.json and the field.
+TEST(TableConfig, AFaultyFieldIsAContentErrorNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"iconz": 3})", "config.iconz"},
+        {R"({"icons": "three"})", "config.icons"},
+        {R"({"icons": -1})", "config.icons"},
+        {R"({"slotGlow": 1})", "config.slotGlow"},
+        {R"({"panelForm": "fold"})", "config.panelForm"},
+        {R"({"passSlots": [6, 11]})", "config.passSlots"},
+        {R"({"exitDelays": [500, "x"]})", "config.exitDelays[1]"},
+        {R"({"start": {"delay": 0}})", "config.start.delay"},
+        {R"([1])", "config"},
+    };
+    for (const auto& [config, field] : cases) {
+        try {
+            engine::RoomTable::parse(std::string(R"({"config": )") + config + "}", "room.json", "Room");
+            ADD_FAILURE() << config << " parsed";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file, "room.json") << config;
+            EXPECT_EQ(e.field, field) << config;
+        }
+    }
+}
+
 // A name the table gives that the content or the level lacks stops the level
 // from loading, naming the file, the symbol and the field.
 struct Broken {

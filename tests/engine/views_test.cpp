@@ -23,6 +23,28 @@ TEST(Views, StartOfPlayRunsItsFirstPartOnce) {
     EXPECT_TRUE(f.room->kid("stop_mc")->visible);  // left alone after the first start
 }
 
+// hidesStop: every start hides stop_mc too; a start whose timer fires after
+// the level was left does nothing.
+TEST(Views, AStartCanHideTheStopEachTimeAndNoneRunsOnceTheLevelIsLeft) {
+    RoomFixture f;
+    f.room->cfg.start.hidesStop = true;
+    auto backToMain = [&f] {
+        f.press(f.room->kid("hit1"));
+        f.room->show("stop_mc", true);
+        f.room->show("panel_stop_mc", true);
+        f.press(f.room->kid("back_btn"));
+    };
+    backToMain();
+    f.rt.scheduler.advance(20);
+    EXPECT_FALSE(f.room->kid("stop_mc")->visible);
+    EXPECT_FALSE(f.room->kid("panel_stop_mc")->visible);
+    backToMain();
+    f.shell.level = nullptr;  // another level runs before the timer fires
+    f.rt.scheduler.advance(20);
+    EXPECT_TRUE(f.room->kid("stop_mc")->visible);
+    EXPECT_TRUE(f.room->kid("panel_stop_mc")->visible);
+}
+
 TEST(Views, BackPopsTheStackAndAnEmptyStackStays) {
     RoomFixture f;
     f.press(f.room->kid("hit1"));
