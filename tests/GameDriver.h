@@ -17,10 +17,7 @@ struct GameDriver {
     std::unique_ptr<tool::Driver> driver;
 
     GameDriver() {
-        rt.services = fakes.bundle();
-        tool::registerGame(rt);
-        tool::mountGame(rt.library);
-        rt.start(tool::gameRoot());
+        tool::startGame(rt, fakes);
         rt.scheduler.runDue();
         driver = std::make_unique<tool::Driver>(rt, fakes, out, err);
         tool::attachGameCommands(*driver, rt);

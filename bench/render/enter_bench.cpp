@@ -36,12 +36,7 @@ bool play(tool::Driver& d, const std::string& script) {
 Entry enter(int level, int w, int h) {
     rt::Runtime runtime;
     rt::FakeServices fakes;
-    runtime.services = fakes.bundle();
-    // Every level open, as after playing them.
-    fakes.stores.open("Tarrowen").setNumber("selectCnt", levels::kLevels);
-    tool::registerGame(runtime);
-    tool::mountGame(runtime.library);
-    runtime.start(tool::gameRoot());
+    tool::startGame(runtime, fakes, levels::kLevels);  // every level open
     std::ostringstream out, err;
     tool::Driver driver(runtime, fakes, out, err);
     tool::attachGameCommands(driver, runtime);

@@ -32,11 +32,7 @@ struct Game {
     const rt::DisplayObject* layers[1];
 
     Game(int w, int h) : canvas(w, h) {
-        runtime.services = fakes.bundle();
-        fakes.stores.open("Tarrowen").setNumber("selectCnt", levels::kLevels);
-        tool::registerGame(runtime);
-        tool::mountGame(runtime.library);
-        runtime.start(tool::gameRoot());
+        tool::startGame(runtime, fakes, levels::kLevels);
         tool::attachGameCommands(driver, runtime);
         layers[0] = runtime.stage.get();
     }

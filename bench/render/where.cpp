@@ -27,11 +27,7 @@ int main(int argc, char** argv) {
     }
     rt::Runtime runtime;
     rt::FakeServices fakes;
-    runtime.services = fakes.bundle();
-    fakes.stores.open("Tarrowen").setNumber("selectCnt", levels::kLevels);
-    tool::registerGame(runtime);
-    tool::mountGame(runtime.library);
-    runtime.start(tool::gameRoot());
+    tool::startGame(runtime, fakes, levels::kLevels);
     tool::Driver driver(runtime, fakes, std::cout, std::cerr);
     tool::attachGameCommands(driver, runtime);
     std::string pending, line;

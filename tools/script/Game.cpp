@@ -36,6 +36,14 @@ void mountGame(rt::Library& library) {
 
 std::string gameRoot() { return "Mainclass"; }
 
+void startGame(rt::Runtime& runtime, rt::FakeServices& fakes, int openLevels) {
+    runtime.services = fakes.bundle();
+    if (openLevels > 0) fakes.stores.open("Tarrowen").setNumber("selectCnt", openLevels);
+    registerGame(runtime);
+    mountGame(runtime.library);
+    runtime.start(gameRoot());
+}
+
 void attachGameCommands([[maybe_unused]] Driver& driver, [[maybe_unused]] rt::Runtime& runtime) {
     driver.seedRandom = [](unsigned seed) {
         auto rng = std::make_shared<std::mt19937>(seed);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/FakeServices.h"
 #include "runtime/Runtime.h"
 #include "tools/script/Driver.h"
 
@@ -13,6 +14,10 @@ namespace tool {
 void registerGame(rt::Runtime& runtime);
 void mountGame(rt::Library& library);
 std::string gameRoot();
+
+// The whole game started on recording services, as the driver plays it;
+// `openLevels` above 0 stores that many levels open first, as after playing them.
+void startGame(rt::Runtime& runtime, rt::FakeServices& fakes, int openLevels = 0);
 
 // Gives the driver the game's own commands: the shuffle seed, and the
 // screenshot where the renderer is built.
