@@ -40,6 +40,20 @@ struct ShippedLevel : ::testing::Test {
         rt.stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
         rt.scheduler.runDue();
     }
+    // Taps across `b` on a 7 x 5 grid, `check(x, y)` after each; stops at the
+    // first fatal failure.
+    template <class Check>
+    void tapAcross(const rt::Rect& b, Check check) {
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 4; ++j) {
+                const double x = b.x + b.width * i / 6, y = b.y + b.height * j / 4;
+                rt.stage->pointerDown(x, y);
+                rt.stage->pointerUp(x, y);
+                rt.scheduler.advance(20);
+                check(x, y);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+    }
     // Item n taken into the bar, as its pick-up would.
     void give(int n) {
         lv->th[static_cast<std::size_t>(n)] = true;

@@ -408,14 +408,7 @@ TEST_F(Level1, TheBackButtonsPlaceOnTheOverviewHoldsNothing) {
     ASSERT_FALSE(back->visible);
     const rt::Rect b = back->stageBounds();
     ASSERT_GT(b.width, 0);
-    for (int i = 0; i <= 6; ++i)
-        for (int j = 0; j <= 4; ++j) {
-            const double x = b.x + b.width * i / 6, y = b.y + b.height * j / 4;
-            rt.stage->pointerDown(x, y);
-            rt.stage->pointerUp(x, y);
-            rt.scheduler.advance(20);
-            ASSERT_EQ(lv->currentLabel(), "bg") << x << "," << y;
-        }
+    tapAcross(b, [&](double x, double y) { ASSERT_EQ(lv->currentLabel(), "bg") << x << "," << y; });
     EXPECT_TRUE(bar().empty());
 }
 
