@@ -3,6 +3,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <chrono>
 #include <cmath>
 
@@ -46,6 +51,29 @@ double resolution(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m
 rt::Matrix translation(double x, double y) { return rt::Matrix{1, 0, 0, 1, x, y}; }
 rt::Matrix scaling(double x, double y) { return rt::Matrix{x, 0, 0, y, 0, 0}; }
 
+// Runs job(0) .. job(n - 1) on up to this many threads, the calling one
+// included, which first runs `first`.
+constexpr unsigned kMaxThreads = 8;
+
+void sideBySide(std::size_t n, const std::function<void(std::size_t)>& job, const std::function<void()>& first) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < n;) job(i);
+    };
+    std::vector<std::thread> pool;
+    const std::size_t threads = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: fewer do it
+        }
+    }
+    first();
+    work();
+    for (auto& t : pool) t.join();
+}
+
 IRect boxOf(const rt::Rect& r) {
     auto clampi = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
     if (r.empty()) return IRect{};
@@ -76,6 +104,8 @@ RsvgHandle* Pictures::handle(const std::string& file) {
         case rt::ReadResult::Read: {
             GError* err = nullptr;
             h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
+            // Text is laid out through the font machinery: drawn on this thread only.
+            if (h && data.find("<text") != std::string::npos) withText_.insert(h);
             if (!h) why = std::string("cannot be read: ") + (err ? err->message : "unknown error");
             if (err) g_error_free(err);
         }
@@ -89,6 +119,8 @@ Pictures::File* Pictures::open(const std::string& key) {
     auto it = files_.find(key);
     if (it != files_.end()) return it->second.handle ? &it->second : nullptr;
     File f;
+    f.key = key;
+    f.id = key.substr(key.rfind('#') + 1);
     f.handle = handle(key.substr(0, key.rfind('#')));
     if (f.handle) {
         gdouble iw = 0, ih = 0;
@@ -228,6 +260,29 @@ void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, co
     blitMs_ += took;
 }
 
+Pictures::Fit Pictures::fitOf(const rt::Rect& box, const rt::Matrix& user) {
+    // The size it would have rasterised whole.
+    Fit f;
+    f.axisAligned = user.b == 0 && user.c == 0 && user.a > 0 && user.d > 0;
+    if (f.axisAligned) {
+        // Snapped to whole device pixels, the whole raster is a straight copy.
+        double x0 = user.tx + box.x * user.a, y0 = user.ty + box.y * user.d;
+        double x1 = x0 + box.width * user.a, y1 = y0 + box.height * user.d;
+        if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) > 1e8) return f;
+        f.left = static_cast<int>(std::lround(x0));
+        f.top = static_cast<int>(std::lround(y0));
+        f.w = static_cast<int>(std::lround(x1)) - f.left;
+        f.h = static_cast<int>(std::lround(y1)) - f.top;
+    } else {
+        f.w = static_cast<int>(std::min(1e8, std::round(box.width * std::hypot(user.a, user.b))));
+        f.h = static_cast<int>(std::min(1e8, std::round(box.height * std::hypot(user.c, user.d))));
+    }
+    f.valid = true;
+    f.whole = f.w > 0 && f.h > 0 && f.w <= kMaxSide && f.h <= kMaxSide &&
+              static_cast<std::int64_t>(f.w) * f.h <= kWholePixels;
+    return f;
+}
+
 bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
                     const IRect& visible, bool settled) {
     const std::string file = path + "#" + id;
@@ -235,46 +290,16 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
     if (!f || box.width <= 0 || box.height <= 0) return true;
     double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
     if (f->width <= 0) f->width = iw, f->height = ih;
-    if (!f->recording) {
-        // The drawing library's calls, recorded once and played back at any
-        // transform: it would otherwise make its groups (opacity) at the
-        // picture's whole scaled size, however little of it shows.
-        f->recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        cairo_t* rc = cairo_create(f->recording);
-        RsvgRectangle whole{0, 0, iw, ih};
-        GError* err = nullptr;
-        bool drawn = id.empty() ? rsvg_handle_render_document(f->handle, rc, &whole, &err)
-                                : rsvg_handle_render_layer(f->handle, rc, ("#" + id).c_str(), &whole, &err);
-        if (!drawn) {
-            rt::debugLog("picture " + file + " cannot be drawn: " + (err ? err->message : "unknown error"));
-            if (err) g_error_free(err);
-        }
-        cairo_destroy(rc);
-    }
     rt::Matrix user = matrixOf(cr);
     rt::Matrix toDevice = user * translation(box.x, box.y) * scaling(box.width / iw, box.height / ih);
     if (!toDevice.invertible()) return true;
     IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, iw, ih))).intersection(visible);
     if (v.empty()) return true;
 
-    // The size it would have rasterised whole.
-    bool axisAligned = user.b == 0 && user.c == 0 && user.a > 0 && user.d > 0;
-    int left = 0, top = 0, w, h;
-    if (axisAligned) {
-        // Snapped to whole device pixels, the whole raster is a straight copy.
-        double x0 = user.tx + box.x * user.a, y0 = user.ty + box.y * user.d;
-        double x1 = x0 + box.width * user.a, y1 = y0 + box.height * user.d;
-        if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) > 1e8) return true;
-        left = static_cast<int>(std::lround(x0));
-        top = static_cast<int>(std::lround(y0));
-        w = static_cast<int>(std::lround(x1)) - left;
-        h = static_cast<int>(std::lround(y1)) - top;
-    } else {
-        w = static_cast<int>(std::min(1e8, std::round(box.width * std::hypot(user.a, user.b))));
-        h = static_cast<int>(std::min(1e8, std::round(box.height * std::hypot(user.c, user.d))));
-    }
-    bool wholeFits = w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide &&
-                     static_cast<std::int64_t>(w) * h <= kWholePixels;
+    Fit fit = fitOf(box, user);
+    if (!fit.valid) return true;
+    const bool axisAligned = fit.axisAligned, wholeFits = fit.whole;
+    const int left = fit.left, top = fit.top, w = fit.w, h = fit.h;
     auto wholeToDevice = [&] {
         // Where the whole raster lands: its pixel grid on the device's.
         if (!axisAligned) return toDevice;
@@ -325,9 +350,9 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
     // Moving at a new size (a zoom): drawn from the nearest kept raster.
     if (!stand) {
         // Nothing kept covers it: the whole picture at no more than the screen's size.
-        double fit = std::min(1.0, std::sqrt(static_cast<double>(visible.area()) / (want * want * iw * ih)));
-        int cw = std::max(1, static_cast<int>(std::lround(want * fit * iw)));
-        int ch = std::max(1, static_cast<int>(std::lround(want * fit * ih)));
+        double shrink = std::min(1.0, std::sqrt(static_cast<double>(visible.area()) / (want * want * iw * ih)));
+        int cw = std::max(1, static_cast<int>(std::lround(want * shrink * iw)));
+        int ch = std::max(1, static_cast<int>(std::lround(want * shrink * ih)));
         stand = rasterise(file, *f, scaling(cw / iw, ch / ih), cw, ch, true, false);
         advance(*stand, true, kMovingMs, true, 0);
     }
@@ -371,14 +396,52 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
     return false;
 }
 
+std::string Pictures::render(const File& f, cairo_t* cr) {
+    RsvgRectangle whole{0, 0, f.width, f.height};
+    GError* err = nullptr;
+    bool drawn = f.id.empty() ? rsvg_handle_render_document(f.handle, cr, &whole, &err)
+                              : rsvg_handle_render_layer(f.handle, cr, ("#" + f.id).c_str(), &whole, &err);
+    std::string why;
+    if (!drawn) why = "picture " + f.key + " cannot be drawn: " + (err ? err->message : "unknown error");
+    if (err) g_error_free(err);
+    return why;
+}
+
+void Pictures::renderHere(const File& f, cairo_t* cr) {
+    std::string why = render(f, cr);
+    if (!why.empty()) rt::debugLog(why);
+}
+
+cairo_surface_t* Pictures::recording(File& f) {
+    // The drawing library's calls, recorded once and played back at any
+    // transform: it would otherwise make its groups (opacity) at the
+    // picture's whole scaled size, however little of it shows.
+    if (!f.recording) {
+        f.recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* rc = cairo_create(f.recording);
+        renderHere(f, rc);
+        cairo_destroy(rc);
+    }
+    return f.recording;
+}
+
 void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, double reserveMs) {
     r.lastUse = frame_;
-    const File* f = open(r.file);
+    File* f = open(r.file);
     if (!f) {
         r.done = r.h;
         return;
     }
     auto started = std::chrono::steady_clock::now();
+    // A whole raster is drawn by the library straight into it, band by band or
+    // in one go alike; a window of a picture scaled far up plays its recording.
+    if (all && r.done == 0 && r.whole) {
+        cairo_t* cr = cairo_create(r.surface);
+        setMatrix(cr, r.toRaster);
+        renderHere(*f, cr);
+        cairo_destroy(cr);
+        r.done = r.h;
+    }
     bool first = true;
     while (r.done < r.h) {
         auto band = std::chrono::steady_clock::now();
@@ -391,8 +454,12 @@ void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, do
         cairo_rectangle(cr, 0, r.done, r.w, rows);
         cairo_clip(cr);
         setMatrix(cr, r.toRaster);
-        cairo_set_source_surface(cr, f->recording, 0, 0);
-        cairo_paint(cr);
+        if (r.whole) {
+            renderHere(*f, cr);
+        } else {
+            cairo_set_source_surface(cr, recording(*f), 0, 0);
+            cairo_paint(cr);
+        }
         cairo_destroy(cr);
         r.done += rows;
         r.bandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - band).count();
@@ -406,6 +473,60 @@ Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File&
                                             const IRect& v, bool moving) {
     Window w = windowOf(f, toDevice, v);
     return rasterise(file, f, w.toRaster, w.w, w.h, false, moving);
+}
+
+void Pictures::prepare(const std::vector<Want>& wants) {
+    auto started = std::chrono::steady_clock::now();
+    std::vector<std::pair<File*, Raster*>> jobs;
+    for (const Want& want : wants) {
+        const std::string file = want.path + "#" + want.id;
+        File* f = open(file);
+        if (!f || want.box.width <= 0 || want.box.height <= 0) continue;
+        if (f->width <= 0) f->width = want.box.width, f->height = want.box.height;
+        Fit fit = fitOf(want.box, want.user);
+        if (!fit.valid || !fit.whole || findWhole(file, fit.w, fit.h)) continue;
+        rt::Matrix toDevice =
+            want.user * translation(want.box.x, want.box.y) * scaling(want.box.width / f->width, want.box.height / f->height);
+        if (!toDevice.invertible()) continue;
+        IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, f->width, f->height))).intersection(want.visible);
+        // Only what draw() would make at once: where a kept raster stands in,
+        // a large one is made a band a frame instead.
+        if (v.empty() || (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels)) continue;
+        jobs.emplace_back(f, rasterise(file, *f, scaling(fit.w / f->width, fit.h / f->height), fit.w, fit.h, true, false));
+    }
+    if (jobs.size() < 2) return;  // draw() makes a lone one as well
+
+    // One file's elements share its parsed picture, which takes one thread at a
+    // time: a group of jobs per file, the largest first.
+    std::map<RsvgHandle*, std::vector<std::size_t>> byHandle;
+    for (std::size_t i = 0; i < jobs.size(); ++i) byHandle[jobs[i].first->handle].push_back(i);
+    std::vector<std::vector<std::size_t>> groups, here;
+    for (auto& [h, g] : byHandle) (withText_.count(h) ? here : groups).push_back(std::move(g));
+    auto area = [&](const std::vector<std::size_t>& g) {
+        std::int64_t a = 0;
+        for (std::size_t i : g) a += static_cast<std::int64_t>(jobs[i].second->w) * jobs[i].second->h;
+        return a;
+    };
+    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) { return area(a) > area(b); });
+    std::vector<std::string> errors(jobs.size());
+    auto make = [&](std::size_t i) {
+        Raster& r = *jobs[i].second;
+        cairo_t* cr = cairo_create(r.surface);
+        setMatrix(cr, r.toRaster);
+        errors[i] = render(*jobs[i].first, cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(r.surface);
+        r.done = r.h;
+    };
+    sideBySide(groups.size(), [&](std::size_t g) {
+        for (std::size_t i : groups[g]) make(i);
+    }, [&] {
+        for (const auto& g : here)
+            for (std::size_t i : g) make(i);
+    });
+    for (const std::string& why : errors)
+        if (!why.empty()) rt::debugLog(why);
+    spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Pictures::endFrame() {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/render/Region.h"
 #include "runtime/Geometry.h"
@@ -41,6 +43,17 @@ public:
     bool draw(cairo_t* cr, const std::string& file, const std::string& id, const rt::Rect& box, double alpha,
               const IRect& visible, bool settled);
 
+    // A picture a frame is about to draw, with the user space of its box.
+    struct Want {
+        std::string path, id;
+        rt::Rect box;
+        rt::Matrix user;
+        IRect visible;
+    };
+    // Makes the whole rasters of settled pictures the frame will draw and has
+    // none kept of, side by side on the machine's cores.
+    void prepare(const std::vector<Want>& wants);
+
     // Drops what was not drawn since the last call, oldest first, while the
     // kept rasters exceed the budget; rasters made while a picture moved go
     // when it no longer uses them.
@@ -51,6 +64,7 @@ public:
 
 private:
     struct File {
+        std::string key, id;           // file#id, and the element ("" for all of it)
         RsvgHandle* handle = nullptr;  // shared by the elements of one file
         cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
@@ -75,6 +89,19 @@ private:
     // A picture by its key, file#id.
     File* open(const std::string& key);
     RsvgHandle* handle(const std::string& file);
+    // Draws the picture filling its intrinsic box in the user space of `cr`;
+    // what went wrong, or "". Safe on any thread for pictures of different
+    // files without text.
+    static std::string render(const File& f, cairo_t* cr);
+    static void renderHere(const File& f, cairo_t* cr);
+    struct Fit {
+        bool valid = false;        // a sane transform
+        bool axisAligned = false;
+        bool whole = false;        // small enough to be rasterised whole
+        int left = 0, top = 0, w = 0, h = 0;
+    };
+    static Fit fitOf(const rt::Rect& box, const rt::Matrix& user);
+    cairo_surface_t* recording(File& f);
     Raster* findWhole(const std::string& file, int w, int h);
     struct Window {
         rt::Matrix toRaster;
@@ -103,6 +130,7 @@ private:
 
     std::map<std::string, File> files_;  // by file#id
     std::map<std::string, RsvgHandle*> handles_;
+    std::set<RsvgHandle*> withText_;
     std::map<std::string, double> bandMs_;  // by file#id: what its last band took
     Rasters rasters_;
     std::size_t bytes_ = 0;

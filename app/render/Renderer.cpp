@@ -180,11 +180,27 @@ void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region)
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        prepare(list, region, first);
         for (std::size_t i = first; i < list.items.size(); ++i)
             if (region.intersects(list.items[i].box)) paintItem(cr, list, list.items[i]);
         cairo_restore(cr);
     }
     endFrame();
+}
+
+void Renderer::prepare(const DisplayList& list, const Region& region, std::size_t first) {
+    // The pictures about to be drawn, made side by side where they are new.
+    std::vector<Pictures::Want> wants;
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const Item& it = list.items[i];
+        if (it.kind != Item::Leaf || !it.settled || !region.intersects(it.box)) continue;
+        const rt::Shape* s = const_cast<rt::DisplayObject&>(*it.obj).asShape();
+        if (!s) continue;
+        for (const auto& p : s->def().primitives)
+            if (p.kind == rt::ShapePrimitive::Kind::Svg)
+                wants.push_back(Pictures::Want{p.svgFile, p.svgId, rt::Rect::of(p.x, p.y, p.w, p.h), it.m, it.box});
+    }
+    if (!wants.empty()) pictures_->prepare(wants);
 }
 
 void Renderer::endFrame() {

@@ -73,6 +73,7 @@ private:
                 bool root);
     void leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix& m, double a, int clip, bool emit,
                   Visit& out);
+    void prepare(const DisplayList& list, const Region& region, std::size_t first);
     void paintItem(cairo_t* cr, const DisplayList& list, const Item& it);
     void paintLayer(cairo_t* cr, const Item& it);
     void endFrame();

@@ -280,3 +280,76 @@ TEST(Pictures, APictureThatFailsIsDrawnAsMissingAndSaidOnce) {
     rt::setDebugSink({});
     fs::remove_all(dir);
 }
+
+// The new pictures of one frame are made side by side on the machine's cores
+// (one file's elements, and pictures with text, one at a time): each comes out
+// as it does drawn alone.
+TEST(Pictures, ThePicturesOfAFrameMadeSideBySideAreEachAsDrawnAlone) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tarrowen-side-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto svg = [](const std::string& body) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='80'><defs>"
+               "<linearGradient id='g' x1='0' y1='0' x2='0.4' y2='1'><stop offset='0' stop-color='#fc3'/>"
+               "<stop offset='1' stop-color='#36c' stop-opacity='0.5'/></linearGradient></defs>" +
+               body + "</svg>";
+    };
+    std::vector<std::string> shapes;
+    for (int i = 0; i < 9; ++i) {
+        const std::string r = std::to_string(10 + 4 * i);
+        std::ofstream(dir / ("p" + std::to_string(i) + ".svg"))
+            << svg("<rect width='100' height='80' fill='url(#g)'/><circle cx='50' cy='40' r='" + r +
+                   "' fill='#8" + std::to_string(i) + "3' opacity='0.7'/>");
+        shapes.push_back("p" + std::to_string(i) + ".svg");
+    }
+    std::ofstream(dir / "words.svg") << svg("<rect width='100' height='80' fill='#eee'/>"
+                                            "<text x='10' y='50' font-size='30' fill='#222'>3845</text>");
+    shapes.push_back("words.svg");
+    std::ofstream(dir / "two.svg") << svg("<rect id='a' width='50' height='80' fill='url(#g)'/>"
+                                          "<rect id='b' x='50' width='50' height='80' fill='#c33'/>");
+    shapes.push_back("two.svg#a");
+    shapes.push_back("two.svg#b");
+
+    auto place = [&](std::size_t i, bool only) {
+        std::string kids;
+        for (std::size_t k = 0; k < shapes.size(); ++k) {
+            if (only && k != i) continue;
+            if (!kids.empty()) kids += ",";
+            kids += R"({"shape": {"svg": ")" + shapes[k] + R"(", "width": 250, "height": 200}, "x": )" +
+                    std::to_string(10 + 270 * (k % 4)) + R"(, "y": )" + std::to_string(10 + 215 * (k / 4)) + "}";
+        }
+        return R"({"symbols": {"All": {"children": [)" + kids + "]}}}";
+    };
+    auto drawn = [&](const std::string& scene, app::Canvas& canvas) {
+        rt::Runtime rt;
+        rt::FakeServices fakes;
+        rt.services = fakes.bundle();
+        rt.library.loadText(scene, "all.clips.json", dir);
+        EXPECT_TRUE(rt.start("All"));
+        const rt::DisplayObject* layers[] = {rt.stage.get()};
+        canvas.redraw(layers);
+    };
+    for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1080}}) {
+        app::Canvas together(w, h);
+        drawn(place(0, false), together);
+        PixelProbe all{together.pixels(), w, h, together.stride()};
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE(shapes[i]);
+            app::Canvas alone(w, h);
+            drawn(place(i, true), alone);
+            PixelProbe one{alone.pixels(), w, h, alone.stride()};
+            const double k = w / 1147.0;
+            const int x0 = static_cast<int>((10 + 270 * (i % 4)) * k), y0 = static_cast<int>((10 + 215 * (i / 4)) * k);
+            int worst = 0, inked = 0;
+            for (int y = y0 + 2; y < y0 + static_cast<int>(196 * k); ++y)
+                for (int x = x0 + 2; x < x0 + static_cast<int>(246 * k); ++x) {
+                    worst = std::max(worst, PixelProbe::distance(all.at(x, y), one.at(x, y)));
+                    inked += one.at(x, y) != 0xffffffu;
+                }
+            EXPECT_EQ(worst, 0);
+            EXPECT_GT(inked, 5000);
+        }
+    }
+    fs::remove_all(dir);
+}
