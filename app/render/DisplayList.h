@@ -38,6 +38,7 @@ struct Item {
     int clip = -1;  // innermost clip, or -1
     IRect box;      // every device pixel it may touch, inside the canvas and its clips
     std::uint64_t key = 0;  // everything that decides those pixels
+    bool fresh = false;     // a leaf not drawn the frame before as it is now
 
     std::uint64_t id() const;
 };

@@ -74,6 +74,19 @@ void sideBySide(std::size_t n, const std::function<void(std::size_t)>& job, cons
     for (auto& t : pool) t.join();
 }
 
+// Every pixel of the surface fully opaque.
+bool allOpaque(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint8_t* px = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(px + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] < 0xFF000000u) return false;
+    }
+    return true;
+}
+
 IRect boxOf(const rt::Rect& r) {
     auto clampi = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
     if (r.empty()) return IRect{};
@@ -252,8 +265,14 @@ void Pictures::blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, co
         cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
         cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     }
-    if (alpha >= 1) cairo_paint(cr);
-    else cairo_paint_with_alpha(cr, alpha);
+    if (alpha >= 1) {
+        // What shows through nothing replaces what lies beneath: copied, not blended.
+        auto f = files_.find(r.file);
+        if (f != files_.end() && f->second.opaque > 0) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
     cairo_restore(cr);
     double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     spentMs_ += took;
@@ -466,7 +485,13 @@ void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, do
         bandMs_[r.file] = r.bandMs;
     }
     cairo_surface_flush(r.surface);
+    if (r.whole && r.done == r.h && f->opaque < 0) f->opaque = allOpaque(r.surface);
     spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+bool Pictures::opaque(const std::string& path, const std::string& id) const {
+    auto it = files_.find(path + "#" + id);
+    return it != files_.end() && it->second.opaque > 0;
 }
 
 Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File& f, const rt::Matrix& toDevice,
@@ -509,6 +534,7 @@ void Pictures::prepare(const std::vector<Want>& wants) {
     };
     std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) { return area(a) > area(b); });
     std::vector<std::string> errors(jobs.size());
+    std::vector<char> opaque(jobs.size());
     auto make = [&](std::size_t i) {
         Raster& r = *jobs[i].second;
         cairo_t* cr = cairo_create(r.surface);
@@ -517,6 +543,7 @@ void Pictures::prepare(const std::vector<Want>& wants) {
         cairo_destroy(cr);
         cairo_surface_flush(r.surface);
         r.done = r.h;
+        opaque[i] = allOpaque(r.surface);
     };
     sideBySide(groups.size(), [&](std::size_t g) {
         for (std::size_t i : groups[g]) make(i);
@@ -524,8 +551,10 @@ void Pictures::prepare(const std::vector<Want>& wants) {
         for (const auto& g : here)
             for (std::size_t i : g) make(i);
     });
-    for (const std::string& why : errors)
-        if (!why.empty()) rt::debugLog(why);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!errors[i].empty()) rt::debugLog(errors[i]);
+        jobs[i].first->opaque = opaque[i];
+    }
     spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 

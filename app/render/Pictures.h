@@ -58,6 +58,8 @@ public:
     // kept rasters exceed the budget; rasters made while a picture moved go
     // when it no longer uses them.
     void endFrame();
+    // Known to cover all of its box with opaque pixels (once a whole raster of it was made).
+    bool opaque(const std::string& path, const std::string& id) const;
     std::size_t bytes() const { return bytes_; }
     // Rasterisations made so far (for tests and benchmarks).
     std::uint64_t rasterisations() const { return rasterisations_; }
@@ -69,6 +71,7 @@ private:
         cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
         double lastWant = 0;           // its resolution when last drawn moving
+        int opaque = -1;               // every pixel of it opaque: 1, 0, or -1 not yet known
     };
     struct Raster {
         std::string file;

@@ -93,6 +93,12 @@ void Renderer::plan(std::span<const rt::DisplayObject* const> layers, int w, int
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (!layers[i]) continue;
         double fit = i == 0 ? stageHeight / rt::Stage::kHeight : 1;
+        // The stage shows on its own part of the canvas: what lies past it is
+        // off the screen or under what lies above (the banner's strip).
+        layerBox_ = canvas_;
+        if (i == 0)
+            layerBox_ = canvas_.intersection(
+                IRect{0, 0, w, static_cast<int>(std::ceil(std::min<double>(h, rt::Stage::kHeight * scaleY_ * fit)))});
         visit(*layers[i], rt::Matrix{scaleX_, 0, 0, scaleY_ * fit, 0, 0}, 1, -1, true, true);
     }
     clips_ = nullptr;
@@ -118,7 +124,7 @@ Renderer::Visit Renderer::visit(const rt::DisplayObject& o, const rt::Matrix& pa
     History& h = *historyOf(o);
     auto& items = *items_;
     auto& clips = *clips_;
-    IRect clipBox = clip >= 0 ? clips[static_cast<std::size_t>(clip)].box : canvas_;
+    IRect clipBox = clip >= 0 ? clips[static_cast<std::size_t>(clip)].box : layerBox_;
     std::uint64_t clipKey = clip >= 0 ? clips[static_cast<std::size_t>(clip)].key : 0;
 
     std::uint64_t filters = filtersHash(o);
@@ -210,8 +216,11 @@ Renderer::Visit Renderer::visit(const rt::DisplayObject& o, const rt::Matrix& pa
         }
         if (!cached) dropLayer(h);
     } else {
+        std::size_t mark = items.size();
         leafItem(o, h, m, a, clip, contentEmit, out);
         out.content = Hash{}.add(out.content).add(filters).h;
+        if (items.size() > mark)
+            items.back().fresh = h.seen == 0 || h.seen + 1 != frame_ || h.content != out.content || !same(h.m, m);
     }
 
     for (std::size_t i = 0; i < o.filters.size() && i < 255; ++i) {
@@ -263,7 +272,7 @@ void Renderer::leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix
     }
     out.raw = boxOf(m.apply(local), kPad);
     if (!emit || out.raw.empty()) return;
-    IRect clipBox = clip >= 0 ? (*clips_)[static_cast<std::size_t>(clip)].box : canvas_;
+    IRect clipBox = clip >= 0 ? (*clips_)[static_cast<std::size_t>(clip)].box : layerBox_;
     IRect box = out.raw.intersection(clipBox);
     if (box.empty()) return;
     // A picture whose transform changed since the frame before is moving (a

@@ -133,25 +133,30 @@ Renderer::~Renderer() = default;
 
 std::size_t Renderer::pictureBytes() const { return pictures_->bytes(); }
 
-// The device box an item paints solidly whatever lies beneath: a shape whose
-// first part is a plain opaque rectangle, unrotated and unclipped (a screen's
-// backdrop). Empty for others.
-IRect solidBox(const Item& it) {
+// The device box an item paints solidly whatever lies beneath: a shape, unrotated
+// and unclipped, with a part that is a plain opaque rectangle (a screen's
+// backdrop) or an opaque picture (a room). Empty for others.
+IRect Renderer::solidBox(const Item& it) const {
     if (!it.obj || it.kind != Item::Leaf || it.alpha < 1 || it.clip >= 0 || it.m.b != 0 || it.m.c != 0) return IRect{};
     auto& obj = const_cast<rt::DisplayObject&>(*it.obj);
     const rt::Shape* s = obj.asShape();
-    if (!s || s->def().primitives.empty()) return IRect{};
-    const rt::ShapePrimitive& p = s->def().primitives.front();
-    if (p.kind != rt::ShapePrimitive::Kind::Rect || !p.fill || p.fill->alpha < 1 || (p.stroke && p.stroke->alpha < 1))
-        return IRect{};
-    rt::Rect d = it.m.apply(rt::Rect::of(p.x, p.y, p.w, p.h));
-    if (std::max(std::abs(d.x), std::abs(d.y)) > 1e8 || std::max(d.width, d.height) > 1e8) return IRect{};
-    IRect in{static_cast<int>(std::ceil(d.x)), static_cast<int>(std::ceil(d.y)), static_cast<int>(std::floor(d.right())),
-             static_cast<int>(std::floor(d.bottom()))};
-    // A small one is drawn from a raster placed to an eighth of a pixel: a
-    // pixel in from each edge.
-    if (in.area() <= 512 * 512) in = IRect{in.x0 + 1, in.y0 + 1, in.x1 - 1, in.y1 - 1};
-    return in;
+    if (!s) return IRect{};
+    // What lies under such a part inside the shape is hidden as well.
+    for (const rt::ShapePrimitive& p : s->def().primitives) {
+        bool solid = p.kind == rt::ShapePrimitive::Kind::Rect && p.fill && p.fill->alpha >= 1 &&
+                     (!p.stroke || p.stroke->alpha >= 1);
+        bool picture = p.kind == rt::ShapePrimitive::Kind::Svg && pictures_->opaque(p.svgFile, p.svgId);
+        if (!solid && !picture) continue;
+        rt::Rect d = it.m.apply(rt::Rect::of(p.x, p.y, p.w, p.h));
+        if (std::max(std::abs(d.x), std::abs(d.y)) > 1e8 || std::max(d.width, d.height) > 1e8) return IRect{};
+        IRect in{static_cast<int>(std::ceil(d.x)), static_cast<int>(std::ceil(d.y)),
+                 static_cast<int>(std::floor(d.right())), static_cast<int>(std::floor(d.bottom()))};
+        // A small one is drawn from a raster placed to an eighth of a pixel, a
+        // picture from one snapped to whole pixels: a pixel in from each edge.
+        if (picture || in.area() <= 512 * 512) in = IRect{in.x0 + 1, in.y0 + 1, in.x1 - 1, in.y1 - 1};
+        return in;
+    }
+    return IRect{};
 }
 
 void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region) {
@@ -189,11 +194,11 @@ void Renderer::paint(cairo_t* cr, const DisplayList& list, const Region& region)
 }
 
 void Renderer::prepare(const DisplayList& list, const Region& region, std::size_t first) {
-    // The pictures about to be drawn, made side by side where they are new.
+    // The pictures new to this frame, made side by side where nothing is kept of them.
     std::vector<Pictures::Want> wants;
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const Item& it = list.items[i];
-        if (it.kind != Item::Leaf || !it.settled || !region.intersects(it.box)) continue;
+        if (it.kind != Item::Leaf || !it.fresh || !it.settled || !region.intersects(it.box)) continue;
         const rt::Shape* s = const_cast<rt::DisplayObject&>(*it.obj).asShape();
         if (!s) continue;
         for (const auto& p : s->def().primitives)

@@ -73,6 +73,7 @@ private:
                 bool root);
     void leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix& m, double a, int clip, bool emit,
                   Visit& out);
+    IRect solidBox(const Item& it) const;
     void prepare(const DisplayList& list, const Region& region, std::size_t first);
     void paintItem(cairo_t* cr, const DisplayList& list, const Item& it);
     void paintLayer(cairo_t* cr, const Item& it);
@@ -99,6 +100,7 @@ private:
     IRect visible_;         // device pixels the leaf being painted may show on
     double scaleX_ = 1, scaleY_ = 1;
     IRect canvas_;
+    IRect layerBox_;  // the part of the canvas the layer being planned shows on
     std::uint64_t frame_ = 0;
     std::size_t layerBytes_ = 0;
     std::uint64_t layerSerial_ = 0;
