@@ -61,7 +61,7 @@ void Canvas::paint(std::span<const rt::DisplayObject* const> layers, bool everyt
     renderer_->plan(layers, width_, height_, stageHeight_, now, screenHeight_);
     drawn_.clear();
     if (everything) drawn_.add(now.canvas);
-    else app::damage(before, now, drawn_);
+    else app::damage(before, now, drawn_, [this](const Item& it) { return renderer_->solidBox(it); });
     renderer_->paint(surface_->cr, now, drawn_);
     current_ = 1 - current_;
     if (drawn_.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/render/Region.h"
@@ -53,9 +54,12 @@ struct DisplayList {
     }
 };
 
+// The device box an item paints solidly whatever lies beneath (empty if none).
+using SolidBox = std::function<IRect(const Item&)>;
+
 // What differs between two frames' lists: the old and new boxes of whatever
-// was added, removed, changed or moved in the painting order. Both lists are
-// of the same canvas.
-void damage(const DisplayList& before, const DisplayList& now, Region& out);
+// was added, removed, changed or moved in the painting order, but for what an
+// unchanged solid item above hides. Both lists are of the same canvas.
+void damage(const DisplayList& before, const DisplayList& now, Region& out, const SolidBox& solid = {});
 
 }  // namespace app

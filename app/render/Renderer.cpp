@@ -133,9 +133,6 @@ Renderer::~Renderer() = default;
 
 std::size_t Renderer::pictureBytes() const { return pictures_->bytes(); }
 
-// The device box an item paints solidly whatever lies beneath: a shape, unrotated
-// and unclipped, with a part that is a plain opaque rectangle (a screen's
-// backdrop) or an opaque picture (a room). Empty for others.
 IRect Renderer::solidBox(const Item& it) const {
     if (!it.obj || it.kind != Item::Leaf || it.alpha < 1 || it.clip >= 0 || it.m.b != 0 || it.m.c != 0) return IRect{};
     auto& obj = const_cast<rt::DisplayObject&>(*it.obj);

@@ -62,6 +62,11 @@ public:
     // every item that meets it.
     void paint(cairo_t* cr, const DisplayList& list, const Region& region);
 
+    // The device box the item paints solidly whatever lies beneath: a shape,
+    // unrotated and unclipped, with a part that is an opaque rectangle or
+    // picture. Empty for others.
+    IRect solidBox(const Item& it) const;
+
     std::uint32_t background = 0xFFFFFF;
     std::size_t pictureBytes() const;
     std::size_t layerBytes() const { return layerBytes_; }
@@ -73,7 +78,6 @@ private:
                 bool root);
     void leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix& m, double a, int clip, bool emit,
                   Visit& out);
-    IRect solidBox(const Item& it) const;
     void prepare(const DisplayList& list, const Region& region, std::size_t first);
     void paintItem(cairo_t* cr, const DisplayList& list, const Item& it);
     void paintLayer(cairo_t* cr, const Item& it);

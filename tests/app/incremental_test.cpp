@@ -259,6 +259,58 @@ TEST_F(Incremental, WhatABackdropHidesIsNotPaintedAndTheRestIs) {
     }
 }
 
+// What changes under an unchanged opaque thing above it (the item bar over a
+// zooming room, here a bar and then an opaque picture) is not painted again
+// there, and every frame is still what a full redraw draws; what is not
+// opaque, or moves itself, hides nothing.
+TEST_F(Incremental, WhatAnOpaqueThingAboveHidesIsNotPaintedAgain) {
+    struct Case {
+        const char* what;
+        bool picture;
+        double alpha;
+        bool hides;
+    } cases[] = {{"an opaque bar", false, 1, true}, {"a half-transparent bar", false, 0.5, false},
+                 {"an opaque picture", true, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bar = std::make_shared<rt::Shape>();
+        rt::ShapePrimitive p;
+        if (c.picture) {
+            p.kind = rt::ShapePrimitive::Kind::Svg;
+            p.svgFile = std::string(TARROWEN_APP_FIXTURES) + "/room.svg";
+            p.x = 0, p.y = 0, p.w = 1147, p.h = 659;
+            bar->y = 500;
+        } else {
+            p.x = 0, p.y = 500, p.w = 1147, p.h = 159;
+            p.fill = rt::Paint{0x1d2433, c.alpha};
+        }
+        bar->addPrimitive(p);
+        scene->addChild(bar);
+        update();
+        update();
+        std::string where;
+        auto& box = get("box");
+        box.x = 100, box.y = 200;
+        update();
+        for (int i = 0; i < 2; ++i) {
+            box.y += 150;  // down, then under the bar
+            EXPECT_TRUE(update());
+            EXPECT_LE(differenceFromFullRedraw(where), 1) << "step " << i << " at " << where;
+            const app::IRect drawn = canvas.lastDrawn().bounds();
+            if (i == 1) {
+                EXPECT_EQ(drawn.y1 <= 502, c.hides) << drawn.y0 << ".." << drawn.y1;
+            }
+        }
+        bar->y -= 20;  // the bar itself moves: drawn again
+        EXPECT_TRUE(update());
+        EXPECT_LE(differenceFromFullRedraw(where), 1) << "the bar moved, at " << where;
+        scene->removeChild(bar.get());
+        update();
+        box.x = 100, box.y = 100;
+        update();
+    }
+}
+
 // A picture that is scaled is drawn from a kept raster while its size changes,
 // and sharp, as a full redraw draws it, once it settles.
 TEST_F(Incremental, ScaledPictureSettlesToAFullRedraw) {
