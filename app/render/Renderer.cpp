@@ -151,6 +151,11 @@ IRect Renderer::solidBox(const Item& it) const {
         // A small one is drawn from a raster placed to an eighth of a pixel, a
         // picture from one snapped to whole pixels: a pixel in from each edge.
         if (picture || in.area() <= 512 * 512) in = IRect{in.x0 + 1, in.y0 + 1, in.x1 - 1, in.y1 - 1};
+        // Past the canvas's edge there is no edge to soften.
+        if (d.x <= canvas_.x0) in.x0 = canvas_.x0;
+        if (d.y <= canvas_.y0) in.y0 = canvas_.y0;
+        if (d.right() >= canvas_.x1) in.x1 = canvas_.x1;
+        if (d.bottom() >= canvas_.y1) in.y1 = canvas_.y1;
         return in;
     }
     return IRect{};
