@@ -140,6 +140,15 @@ public:
     // Frame advance hook for clips; the stage calls it once per display frame.
     virtual void advanceFrame() {}
 
+    // Where a drawing of the tree keeps its record of this object between
+    // frames, found without a search: whose record it is and the record.
+    // Nothing but that drawing reads it.
+    struct DrawNote {
+        const void* owner = nullptr;
+        void* record = nullptr;
+    };
+    mutable DrawNote drawNote;
+
 protected:
     friend class Container;
     friend class Library;

@@ -61,6 +61,7 @@ std::uint64_t filtersHash(const rt::DisplayObject& o) {
 }  // namespace
 
 Renderer::History* Renderer::historyOf(const rt::DisplayObject& o) {
+    if (o.drawNote.owner == this) return static_cast<History*>(o.drawNote.record);
     auto it = history_.find(&o);
     if (it != history_.end() && it->second.alive.expired()) {
         // Another object now lives at the address of one that is gone.
@@ -72,7 +73,14 @@ Renderer::History* Renderer::historyOf(const rt::DisplayObject& o) {
         it = history_.try_emplace(&o).first;
         it->second.alive = o.aliveToken();
     }
+    o.drawNote = {this, &it->second};
     return &it->second;
+}
+
+void Renderer::forget(const rt::DisplayObject* o, History& h) {
+    // The object, if it lives, keeps no note of a record that is gone.
+    if (!h.alive.expired() && o->drawNote.owner == this) o->drawNote = {};
+    dropLayer(h);
 }
 
 void Renderer::dropLayer(History& h) {
@@ -106,7 +114,7 @@ void Renderer::plan(std::span<const rt::DisplayObject* const> layers, int w, int
     // Forget what was not on the stage this frame.
     for (auto it = history_.begin(); it != history_.end();) {
         if (it->second.seen != frame_) {
-            dropLayer(it->second);
+            forget(it->first, it->second);
             it = history_.erase(it);
         } else {
             ++it;

@@ -129,7 +129,9 @@ Layer::~Layer() {
 
 Renderer::Renderer() : pictures_(std::make_unique<Pictures>()), texts_(std::make_unique<TextLayouts>()) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    for (auto& [o, h] : history_) forget(o, h);
+}
 
 std::size_t Renderer::pictureBytes() const { return pictures_->bytes(); }
 

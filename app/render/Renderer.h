@@ -83,6 +83,8 @@ private:
     void paintLayer(cairo_t* cr, const Item& it);
     void endFrame();
     History* historyOf(const rt::DisplayObject& o);
+    // Before the record of `o` goes.
+    void forget(const rt::DisplayObject* o, History& h);
     void dropLayer(History& h);
 
     void drawObject(cairo_t* cr, const rt::DisplayObject& o, double alpha, bool filters);

@@ -1,6 +1,6 @@
 // The real game's screens drawn frame by frame, as the window draws them: the
 // level strip paging, level 3's first close-up panel opening and closing, level
-// 6's first zoom in and out, and the end screens (which the window benchmark
+// 6's room left alone and its first zoom in and out, and the end screens (which the window benchmark
 // cannot reach: level 7's shuffle is random there). Prints the mean and worst
 // frame and the pixels drawn a frame, at the given size.
 // Usage: motion_bench [WIDTH HEIGHT]
@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
         Game g(w, h);
         g.play(start + "wait 1020\npress nextlevel\nrelease\nwait 1020\npress coml.comlevel.levl6\nrelease\nwait 1000\n");
         g.settle(30);
+        // Nothing changes: what a still screen costs a frame (planning it).
+        report("level 6's room, left alone", w, h, g.frames(300));
         Game::Figures f;
         for (int i = 0; i < 3; ++i) {
             g.play("press bgClip.hit1\nrelease\n");
