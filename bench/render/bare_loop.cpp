@@ -1,5 +1,6 @@
 // The floor for the window's CPU figures: an SDL window, made as the game makes
-// its own, presenting one unchanged texture 60 times a second.
+// its own and of its size (windowed, the stage and the banner's strip below it),
+// presenting one unchanged texture 60 times a second.
 // Usage: bare_loop [--full]
 #include <SDL.h>
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1147, 659,
+    SDL_Window* window = SDL_CreateWindow("bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1147, 709,
                                           full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) return 1;
