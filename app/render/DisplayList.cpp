@@ -54,6 +54,7 @@ void damage(const DisplayList& before, const DisplayList& now, Region& out, cons
             boxes.emplace_back(n.box, i);
             continue;
         }
+        if (!n.redo.empty()) boxes.emplace_back(n.redo, i);
         order.push_back(it->second);
         at.push_back(i);
     }

@@ -40,6 +40,7 @@ struct Item {
     IRect box;      // every device pixel it may touch, inside the canvas and its clips
     std::uint64_t key = 0;  // everything that decides those pixels
     bool fresh = false;     // a leaf not drawn the frame before as it is now
+    IRect redo{};           // drawn again there though unchanged (a picture still being made)
 
     std::uint64_t id() const;
 };

@@ -32,7 +32,7 @@ constexpr double kMaxDrawn = 30000;
 // next frame: while a picture moves, and once it has landed (nothing else to
 // draw then but the stand-in, less of it each frame).
 constexpr double kMovingMs = 4;
-constexpr double kSettledMs = 7;
+constexpr double kSettledMs = 6;
 constexpr std::int64_t kQuickPixels = 512 * 512;
 
 rt::Matrix matrixOf(cairo_t* cr) {
@@ -305,6 +305,7 @@ Pictures::Fit Pictures::fitOf(const rt::Rect& box, const rt::Matrix& user) {
 bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
                     const IRect& visible, bool settled) {
     const std::string file = path + "#" + id;
+    pending_ = IRect{};
     File* f = open(file);
     if (!f || box.width <= 0 || box.height <= 0) return true;
     double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
@@ -361,8 +362,16 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
         }
         // The rows made so far from the exact raster, the rest from the stand-in.
         stand->lastUse = exact->lastUse = frame_;
-        if (!drawAround(cr, *stand, toDevice, *exact, exactTo, exact->done, v, alpha, true))
+        pending_ = v;
+        if (!drawAround(cr, *stand, toDevice, *exact, exactTo, exact->done, v, alpha, true)) {
             blit(cr, *stand, toDevice, v, alpha, false);
+        } else {
+            // Only the rows still to come change on the frames that make them.
+            rt::Rect rest = (exactTo * exact->toRaster.inverse())
+                                .apply(rt::Rect::of(0, exact->done, exact->w, exact->h - exact->done));
+            pending_ = boxOf(rest).intersection(v);
+            pending_ = IRect{pending_.x0 - 1, pending_.y0 - 1, pending_.x1 + 1, pending_.y1 + 1}.intersection(v);
+        }
         return false;
     }
 

@@ -42,6 +42,9 @@ public:
     // stands in the whole picture.
     bool draw(cairo_t* cr, const std::string& file, const std::string& id, const rt::Rect& box, double alpha,
               const IRect& visible, bool settled);
+    // After a draw() that returned false while settled: the device pixels that
+    // change as the rest is made (where the stand-in still shows).
+    const IRect& pending() const { return pending_; }
 
     // A picture a frame is about to draw, with the user space of its box.
     struct Want {
@@ -136,6 +139,7 @@ private:
     std::set<RsvgHandle*> withText_;
     std::map<std::string, double> bandMs_;  // by file#id: what its last band took
     Rasters rasters_;
+    IRect pending_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterisations_ = 0;

@@ -288,8 +288,9 @@ void Renderer::leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix
     bool settled = !picture || h.seen == 0 || h.seen + 1 != frame_ || same(h.m, m);
     std::uint64_t clipKey = clip >= 0 ? (*clips_)[static_cast<std::size_t>(clip)].key : 0;
     std::uint64_t key = Hash{}.add(out.content).add(m).add(a).add(clipKey).add(static_cast<std::uint64_t>(settled)).h;
-    if (again_.count(&o)) key = Hash{}.add(key).add(frame_).h;  // still being made: drawn again
     items_->push_back(Item{Item::Leaf, 0, settled, &o, nullptr, m, a, clip, box, key});
+    // Still being made: drawn again where it is still to change.
+    if (auto again = again_.find(&o); again != again_.end()) items_->back().redo = again->second.empty() ? box : again->second;
 }
 
 }  // namespace app

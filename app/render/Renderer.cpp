@@ -237,9 +237,11 @@ void Renderer::paintItem(cairo_t* cr, const DisplayList& list, const Item& it) {
             settled_ = it.settled;
             visible_ = it.box;
             unfinished_ = false;
+            pending_ = IRect{};
             if (!drawCached(cr, *it.obj, it.alpha)) drawLeaf(cr, *it.obj, it.alpha);
-            // A picture still being made is drawn again next frame.
-            if (unfinished_ && it.settled) again_.insert(it.obj);
+            // A picture still being made is drawn again next frame where it
+            // is still to change.
+            if (unfinished_ && it.settled) again_[it.obj] = pending_.intersection(it.box);
             settled_ = true;
             break;
         case Item::OuterGlow:
@@ -400,8 +402,10 @@ bool Renderer::drawCached(cairo_t* cr, const rt::DisplayObject& o, double a) {
 void Renderer::drawShape(cairo_t* cr, const rt::Shape& s, double a) {
     for (const auto& p : s.def().primitives) {
         if (p.kind == rt::ShapePrimitive::Kind::Svg) {
-            if (!pictures_->draw(cr, p.svgFile, p.svgId, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_))
+            if (!pictures_->draw(cr, p.svgFile, p.svgId, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_)) {
                 unfinished_ = true;
+                pending_ = pending_.united(settled_ && !pictures_->pending().empty() ? pictures_->pending() : visible_);
+            }
             continue;
         }
         pathOf(cr, p);

@@ -102,7 +102,9 @@ private:
     bool direct_ = false;   // drawing a glow's mask: no caches of leaves
     bool settled_ = true;   // the leaf being painted has the transform of the frame before
     bool unfinished_ = false;  // a picture of it was drawn by a stand-in
-    std::unordered_set<const rt::DisplayObject*> again_;  // to draw again next frame
+    // To draw again next frame, and where: pictures still being made.
+    std::unordered_map<const rt::DisplayObject*, IRect> again_;
+    IRect pending_;         // of the leaf being painted: where it is still to change
     IRect visible_;         // device pixels the leaf being painted may show on
     double scaleX_ = 1, scaleY_ = 1;
     IRect canvas_;

@@ -162,10 +162,21 @@ TEST_F(Zoom, ZoomInAndOutLandSharpAtBothSizes) {
                 canvas.update(layers());
             }
             int frames = 0;
-            while (canvas.update(layers()) && frames < 100) ++frames;
+            std::vector<std::int64_t> drawn;
+            while (canvas.update(layers()) && frames < 100) {
+                ++frames;
+                drawn.push_back(canvas.lastDrawn().area());
+            }
             // Made sharp a band a frame (how many frames depends on the
-            // machine's speed: zoom_bench measures it).
+            // machine's speed: zoom_bench measures it), each frame drawing
+            // only what is still to come sharp.
             EXPECT_LT(frames, 60) << w << "x" << h << (in ? " in" : " out");
+            for (std::size_t k = 1; in && k < drawn.size(); ++k) {
+                EXPECT_LE(drawn[k], drawn[k - 1]) << w << "x" << h << " frame " << k;
+            }
+            if (in && drawn.size() >= 2) {
+                EXPECT_LT(drawn.back(), drawn.front() / 2) << w << "x" << h;
+            }
             app::Canvas full(w, h);
             full.redraw(layers());
             PixelProbe a = probe(canvas), b = probe(full);
