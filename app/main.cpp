@@ -167,12 +167,23 @@ int main(int argc, char** argv) {
         const auto started = Clock::now();
         double dropped = 0;
         bool running = true, present = true, first = true;
+        // Nothing plays and the screen is drawn: display frames would change
+        // nothing, so the loop sleeps until a timer is due or input comes.
+        bool idle = false;
         while (running) {
             // Sleep until the next timer or display frame is due, or input comes.
-            double wait = runtime.scheduler.nextDue() - (msSince(started) - dropped);
+            double due = idle ? runtime.scheduler.nextTimerDue() : runtime.scheduler.nextDue();
+            double wait = due - (msSince(started) - dropped);
             if (!opt.screenshot.empty()) wait = std::min(wait, opt.afterMs - msSince(started));
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp(std::ceil(wait), 0.0, 250.0)))) {
+            bool woke = SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp(std::ceil(wait), 0.0, 250.0)));
+            if (idle) {
+                // The frames slept through changed nothing: the clock is brought
+                // to now before the input that woke the loop is heard.
+                double behind = msSince(started) - dropped - runtime.scheduler.now();
+                if (behind > 0) runtime.scheduler.advance(behind);
+            }
+            if (woke) {
                 do {
                     int ww = 0, wh = 0;
                     window->size(ww, wh);
@@ -199,10 +210,12 @@ int main(int argc, char** argv) {
             if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
             canvas.setStageHeight(overlays.gameHeight(), overlays.screenHeight());
             window->bind(canvas);
-            if (canvas.update(layers)) {
+            bool drew = canvas.update(layers);
+            if (drew) {
                 window->upload(canvas);
                 present = true;
             }
+            idle = !drew && runtime.framesIdle();
             if (present) {
                 window->present();
                 present = false;

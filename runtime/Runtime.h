@@ -39,6 +39,9 @@ public:
 
     // One display frame: timelines advance, then tweens update.
     void displayFrame();
+    // Display frames would change nothing until a timer or input does: no clip
+    // on the stage plays and no tween runs.
+    bool framesIdle() const { return tweens.count() == 0 && !stage->anyPlaying(); }
 
     // Hears of each content error the game got over (reportContentError); a
     // tool that must stop there (the driver) rethrows it.

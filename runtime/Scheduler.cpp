@@ -1,5 +1,7 @@
 #include "runtime/Scheduler.h"
 
+#include <limits>
+
 #include <algorithm>
 
 namespace rt {
@@ -33,6 +35,10 @@ void Scheduler::clear(Handle h) {
     if (it == timers_.end()) return;
     queue_.erase(Key{it->second.due, it->second.seq});
     timers_.erase(it);
+}
+
+double Scheduler::nextTimerDue() const {
+    return queue_.empty() ? std::numeric_limits<double>::infinity() : queue_.begin()->first.first;
 }
 
 double Scheduler::nextDue() const {

@@ -41,6 +41,8 @@ public:
     double nextFrameDue() const { return static_cast<double>(nextFrameIndex_) * 1000.0 / 60.0; }
     // Due time of the earliest pending event (timer or display frame).
     double nextDue() const;
+    // Due time of the earliest timer or interval (infinity when none is set).
+    double nextTimerDue() const;
 
 private:
     struct Timer {

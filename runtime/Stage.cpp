@@ -179,6 +179,19 @@ void Stage::deactivate() {
     dispatchStageOnly(EventType::Deactivate, e);
 }
 
+bool Stage::anyPlaying() const {
+    std::vector<const Container*> todo{this};
+    while (!todo.empty()) {
+        const Container* c = todo.back();
+        todo.pop_back();
+        for (const auto& k : c->children()) {
+            if (const Clip* clip = const_cast<DisplayObject&>(*k).asClip(); clip && clip->isPlaying()) return true;
+            if (const Container* kc = k->asContainer()) todo.push_back(kc);
+        }
+    }
+    return false;
+}
+
 void Stage::advanceTimelines() {
     std::vector<std::shared_ptr<DisplayObject>> playing;
     collectPlaying(*this, playing);

@@ -34,6 +34,8 @@ public:
 
     // Advances every playing clip on the stage by one frame.
     void advanceTimelines();
+    // Some clip on the stage plays its timeline.
+    bool anyPlaying() const;
 
     // Dragging (DisplayObject::startDrag).
     void beginDrag(DisplayObject* obj, bool lockCenter);

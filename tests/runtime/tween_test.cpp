@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Fixture.h"
 #include "runtime/Clip.h"
 #include "runtime/Shape.h"
@@ -97,4 +99,34 @@ TEST_F(Tweens, CompletionMayStartTheNextTween) {
     rt.tweens.to(box, 0.1, {{rt::Prop::X, 10}}, [&] { rt.tweens.to(box, 0.1, {{rt::Prop::X, 20}}); });
     rt.scheduler.advance(500);
     EXPECT_EQ(box->x, 20);
+}
+
+// Display frames change nothing while no clip on the stage plays and no tween
+// runs: the window may then sleep until the next timer (or input).
+TEST_F(Tweens, FramesAreIdleWhileNothingPlaysAndTheNextTimerIsKnown) {
+    auto inner = std::make_shared<rt::Clip>();
+    auto off = std::make_shared<rt::Clip>();
+    box->addChild(inner);
+    EXPECT_TRUE(rt.framesIdle());
+    EXPECT_EQ(rt.scheduler.nextTimerDue(), std::numeric_limits<double>::infinity());
+
+    inner->play();  // deep in the tree
+    EXPECT_FALSE(rt.framesIdle());
+    inner->stop();
+    off->play();  // not on the stage
+    EXPECT_TRUE(rt.framesIdle());
+
+    rt.tweens.to(box, 0.2, {{rt::Prop::X, 50}});
+    EXPECT_FALSE(rt.framesIdle());
+    rt.scheduler.advance(250);
+    EXPECT_TRUE(rt.framesIdle());
+
+    const double now = rt.scheduler.now();
+    auto late = rt.scheduler.setTimeout(900, [] {});
+    rt.scheduler.setInterval(400, [] {});
+    EXPECT_EQ(rt.scheduler.nextTimerDue(), now + 400);
+    rt.scheduler.advance(450);  // the interval ran once: next at 800
+    EXPECT_EQ(rt.scheduler.nextTimerDue(), now + 800);
+    rt.scheduler.clear(late);
+    EXPECT_EQ(rt.scheduler.nextTimerDue(), now + 800);
 }
