@@ -39,9 +39,12 @@ public:
 
     // One display frame: timelines advance, then tweens update.
     void displayFrame();
-    // Display frames would change nothing until a timer or input does: no clip
-    // on the stage plays and no tween runs.
-    bool framesIdle() const { return tweens.count() == 0 && !stage->anyPlaying(); }
+    // Display frames would change nothing that shows until a timer or input
+    // does: no clip on the stage plays and no tween runs but pulses of what
+    // does not show (they catch up when frames run again).
+    bool framesIdle() const {
+        return tweens.onlyUnseenPulses(Rect::of(0, 0, Stage::kWidth, Stage::kHeight)) && !stage->anyPlaying();
+    }
 
     // Hears of each content error the game got over (reportContentError); a
     // tool that must stop there (the driver) rethrows it.

@@ -82,6 +82,12 @@ Tweener::Id Tweener::pulse(const std::shared_ptr<DisplayObject>& obj, double sec
     return add(obj, seconds, std::move(props), {}, true, pauseSeconds);
 }
 
+bool Tweener::onlyUnseenPulses(const Rect& screen) const {
+    return std::all_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return t.pulse && (!t.obj->onStage() || !t.obj->visibleInTree() || !t.obj->stageBounds().intersects(screen));
+    });
+}
+
 void Tweener::killTweensOf(const DisplayObject* obj) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.obj.get() == obj; });
 }

@@ -36,6 +36,9 @@ public:
     void kill(Id id);
     bool isTweening(const DisplayObject* obj) const;
     std::size_t count() const { return tweens_.size(); }
+    // Every running tween is a pulse of something that does not show inside
+    // `screen` (stage coordinates): off the stage, hidden, or outside it.
+    bool onlyUnseenPulses(const Rect& screen) const;
 
     // Called once per display frame.
     void update();

@@ -121,6 +121,27 @@ TEST_F(Tweens, FramesAreIdleWhileNothingPlaysAndTheNextTimerIsKnown) {
     rt.scheduler.advance(250);
     EXPECT_TRUE(rt.framesIdle());
 
+    // A pulse counts only while what it pulses shows on the stage.
+    auto arrow = std::make_shared<rt::Shape>();
+    rt::ShapePrimitive p;
+    p.w = p.h = 20;
+    p.fill = rt::Paint{0xffffff, 1};
+    arrow->addPrimitive(p);
+    box->addChild(arrow);
+    auto pulse = rt.tweens.pulse(arrow, 0.5, {{rt::Prop::ScaleX, 1.2}}, 0.2);
+    EXPECT_FALSE(rt.framesIdle());
+    box->y = 1500;  // a panel parked below the stage
+    EXPECT_TRUE(rt.framesIdle());
+    box->y = 0;
+    arrow->visible = false;
+    EXPECT_TRUE(rt.framesIdle());
+    box->visible = true;
+    rt.tweens.to(arrow, 0.2, {{rt::Prop::Y, 5}});  // any other tween counts, seen or not
+    EXPECT_FALSE(rt.framesIdle());
+    rt.tweens.kill(pulse);
+    rt.scheduler.advance(250);
+    EXPECT_TRUE(rt.framesIdle());
+
     const double now = rt.scheduler.now();
     auto late = rt.scheduler.setTimeout(900, [] {});
     rt.scheduler.setInterval(400, [] {});
