@@ -93,10 +93,13 @@ void damage(const DisplayList& before, const DisplayList& now, Region& out, cons
 
     // What changed under an unchanged opaque thing above it (a room under the
     // item bar) shows the same pixels as before there.
+    // Only what meets the changes is asked.
+    IRect changed;
+    for (const auto& b : boxes) changed = changed.united(b.first);
     std::vector<std::pair<std::size_t, IRect>> covers;
     if (solid)
         for (std::size_t i = 0; i < now.items.size(); ++i)
-            if (same[i])
+            if (same[i] && now.items[i].box.intersects(changed))
                 if (IRect c = solid(now.items[i]); c.area() >= 64 * 64) covers.emplace_back(i, c);
     for (auto [box, i] : boxes) {
         if (i != kNowhere)

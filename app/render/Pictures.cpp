@@ -302,19 +302,28 @@ Pictures::Fit Pictures::fitOf(const rt::Rect& box, const rt::Matrix& user) {
     return f;
 }
 
+bool Pictures::placeOf(File& f, const rt::Rect& box, const rt::Matrix& user, const IRect& visible,
+                       rt::Matrix& toDevice, IRect& v) {
+    if (box.width <= 0 || box.height <= 0) return false;
+    // A file that gives no size of its own takes its box's.
+    if (f.width <= 0) f.width = box.width, f.height = box.height;
+    toDevice = user * translation(box.x, box.y) * scaling(box.width / f.width, box.height / f.height);
+    if (!toDevice.invertible()) return false;
+    v = boxOf(toDevice.apply(rt::Rect::of(0, 0, f.width, f.height))).intersection(visible);
+    return !v.empty();
+}
+
 bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id, const rt::Rect& box, double alpha,
                     const IRect& visible, bool settled) {
     const std::string file = path + "#" + id;
     pending_ = IRect{};
     File* f = open(file);
-    if (!f || box.width <= 0 || box.height <= 0) return true;
-    double iw = f->width > 0 ? f->width : box.width, ih = f->height > 0 ? f->height : box.height;
-    if (f->width <= 0) f->width = iw, f->height = ih;
-    rt::Matrix user = matrixOf(cr);
-    rt::Matrix toDevice = user * translation(box.x, box.y) * scaling(box.width / iw, box.height / ih);
-    if (!toDevice.invertible()) return true;
-    IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, iw, ih))).intersection(visible);
-    if (v.empty()) return true;
+    if (!f) return true;
+    const rt::Matrix user = matrixOf(cr);
+    rt::Matrix toDevice;
+    IRect v;
+    if (!placeOf(*f, box, user, visible, toDevice, v)) return true;
+    const double iw = f->width, ih = f->height;
 
     Fit fit = fitOf(box, user);
     if (!fit.valid) return true;
@@ -435,6 +444,16 @@ std::string Pictures::render(const File& f, cairo_t* cr) {
     return why;
 }
 
+std::string Pictures::drawWhole(const File& f, Raster& r) {
+    cairo_t* cr = cairo_create(r.surface);
+    setMatrix(cr, r.toRaster);
+    std::string why = render(f, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(r.surface);
+    r.done = r.h;
+    return why;
+}
+
 void Pictures::renderHere(const File& f, cairo_t* cr) {
     std::string why = render(f, cr);
     if (!why.empty()) rt::debugLog(why);
@@ -464,11 +483,7 @@ void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, do
     // A whole raster is drawn by the library straight into it, band by band or
     // in one go alike; a window of a picture scaled far up plays its recording.
     if (all && r.done == 0 && r.whole) {
-        cairo_t* cr = cairo_create(r.surface);
-        setMatrix(cr, r.toRaster);
-        renderHere(*f, cr);
-        cairo_destroy(cr);
-        r.done = r.h;
+        if (std::string why = drawWhole(*f, r); !why.empty()) rt::debugLog(why);
     }
     bool first = true;
     while (r.done < r.h) {
@@ -515,17 +530,14 @@ void Pictures::prepare(const std::vector<Want>& wants) {
     for (const Want& want : wants) {
         const std::string file = want.path + "#" + want.id;
         File* f = open(file);
-        if (!f || want.box.width <= 0 || want.box.height <= 0) continue;
-        if (f->width <= 0) f->width = want.box.width, f->height = want.box.height;
+        rt::Matrix toDevice;
+        IRect v;
+        if (!f || !placeOf(*f, want.box, want.user, want.visible, toDevice, v)) continue;
         Fit fit = fitOf(want.box, want.user);
         if (!fit.valid || !fit.whole || findWhole(file, fit.w, fit.h)) continue;
-        rt::Matrix toDevice =
-            want.user * translation(want.box.x, want.box.y) * scaling(want.box.width / f->width, want.box.height / f->height);
-        if (!toDevice.invertible()) continue;
-        IRect v = boxOf(toDevice.apply(rt::Rect::of(0, 0, f->width, f->height))).intersection(want.visible);
         // Only what draw() would make at once: where a kept raster stands in,
         // a large one is made a band a frame instead.
-        if (v.empty() || (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels)) continue;
+        if (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels) continue;
         jobs.emplace_back(f, rasterise(file, *f, scaling(fit.w / f->width, fit.h / f->height), fit.w, fit.h, true, false));
     }
     if (jobs.size() < 2) return;  // draw() makes a lone one as well
@@ -545,14 +557,8 @@ void Pictures::prepare(const std::vector<Want>& wants) {
     std::vector<std::string> errors(jobs.size());
     std::vector<char> opaque(jobs.size());
     auto make = [&](std::size_t i) {
-        Raster& r = *jobs[i].second;
-        cairo_t* cr = cairo_create(r.surface);
-        setMatrix(cr, r.toRaster);
-        errors[i] = render(*jobs[i].first, cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(r.surface);
-        r.done = r.h;
-        opaque[i] = allOpaque(r.surface);
+        errors[i] = drawWhole(*jobs[i].first, *jobs[i].second);
+        opaque[i] = allOpaque(jobs[i].second->surface);
     };
     sideBySide(groups.size(), [&](std::size_t g) {
         for (std::size_t i : groups[g]) make(i);

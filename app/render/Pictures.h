@@ -100,6 +100,8 @@ private:
     // files without text.
     static std::string render(const File& f, cairo_t* cr);
     static void renderHere(const File& f, cairo_t* cr);
+    // All of a raster in one go, as render() (safe on another thread alike).
+    static std::string drawWhole(const File& f, Raster& r);
     struct Fit {
         bool valid = false;        // a sane transform
         bool axisAligned = false;
@@ -107,6 +109,11 @@ private:
         int left = 0, top = 0, w = 0, h = 0;
     };
     static Fit fitOf(const rt::Rect& box, const rt::Matrix& user);
+    // Where the picture filling `box` of `user` lands: its own units to device
+    // pixels, and the device pixels of `visible` it covers; false when it
+    // covers none (or cannot be drawn).
+    static bool placeOf(File& f, const rt::Rect& box, const rt::Matrix& user, const IRect& visible,
+                        rt::Matrix& toDevice, IRect& v);
     cairo_surface_t* recording(File& f);
     Raster* findWhole(const std::string& file, int w, int h);
     struct Window {
