@@ -5,7 +5,7 @@ TARROWEN_PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev
   fonts-noto-core fonts-noto-cjk
-  xvfb xauth
+  xvfb
   python3
 )
 

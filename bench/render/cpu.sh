@@ -14,8 +14,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 if [ "${3:-}" != "--inner" ]; then
   command -v xdotool >/dev/null || { echo "needs xdotool: apt-get install -y xdotool"; exit 1; }
   mkdir -p "$shots"
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$build" "$shots" --inner windowed
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build" "$shots" --inner full
+  SDL_AUDIODRIVER=dummy "$here/../../scripts/on_x.sh" 1280x800x24 bash "$0" "$build" "$shots" --inner windowed
+  SDL_AUDIODRIVER=dummy "$here/../../scripts/on_x.sh" 1920x1080x24 bash "$0" "$build" "$shots" --inner full
   exit 0
 fi
 mode="$4"

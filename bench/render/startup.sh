@@ -10,7 +10,7 @@ flag="--windowed"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 for i in $(seq "$runs"); do
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" /usr/bin/time -v "$build/app/tarrowen" $flag \
+  SDL_AUDIODRIVER=dummy "$(dirname "$0")/../../scripts/on_x.sh" 1280x800x24 /usr/bin/time -v "$build/app/tarrowen" $flag \
     --save-dir "$out/save" --screenshot "$out/shot.png" --after 0 >"$out/log" 2>&1
   first="$(sed -n 's/.*first frame \([0-9]*\) ms after launch.*/\1/p' "$out/log")"
   peak="$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p' "$out/log")"

@@ -56,7 +56,7 @@ struct Shots : ::testing::Test {
 // screenshot draws it, with the banner's strip below it, dark until a banner comes.
 TEST_F(Shots, WindowShowsTheStageOneToOneAboveTheStrip) {
     fs::path png = dir / "out.png", stage = dir / "driver.png";
-    int rc = run("xvfb-run -a -s '-screen 0 1280x800x24' '" TARROWEN_PROGRAM "' --windowed --save-dir '" +
+    int rc = run("'" TARROWEN_ON_X "' 1280x800x24 '" TARROWEN_PROGRAM "' --windowed --save-dir '" +
                  dir.string() + "'" + fixture() + " --screenshot '" + png.string() + "' --after 500");
     ASSERT_EQ(rc, 0);
     expectShowcase(png, 1147, 709, 659);
@@ -93,7 +93,7 @@ TEST_F(Shots, AfterTakesOnlyAFiniteCountOfMilliseconds) {
 // progress goes rather than leaving it silently in the working folder.
 TEST_F(Shots, WithoutADataFolderTheProgramSaysWhereItSaves) {
     fs::path png = dir / "out.png", err = dir / "err.txt";
-    int rc = run("cd '" + dir.string() + "' && xvfb-run -a -s '-screen 0 1280x800x24' env -u HOME -u XDG_DATA_HOME '" +
+    int rc = run("cd '" + dir.string() + "' && '" TARROWEN_ON_X "' 1280x800x24 env -u HOME -u XDG_DATA_HOME '" +
                  TARROWEN_PROGRAM "' --windowed" + fixture() + " --screenshot '" + png.string() +
                  "' --after 300 2>'" + err.string() + "'");
     ASSERT_EQ(rc, 0);
@@ -150,7 +150,7 @@ TEST_F(Shots, FullScreenFillsTheScreenWithoutAWindowManager) {
                               << log.string() << "' && break; sleep 0.1; done\nsleep 1\ncp '"
                               << (fb / "Xvfb_screen0").string() << "' '" << dump.string() << "'\nkill $p\n";
         std::string size_ = std::to_string(w) + "x" + std::to_string(h);
-        int rc = run("xvfb-run -a -s '-screen 0 " + size_ + "x24 -fbdir " + fb.string() + "' sh '" + script.string() + "'");
+        int rc = run("'" TARROWEN_ON_X "' " + size_ + "x24 -fbdir '" + fb.string() + "' sh '" + script.string() + "'");
         ASSERT_EQ(rc, 0) << size_;
         ScreenDump screen(dump);
         ASSERT_EQ(screen.probe.width, w) << size_;

@@ -6,6 +6,7 @@
 # select. Usage: damaged_level.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
+onx="$(cd "$(dirname "$0")/../../scripts" && pwd)/on_x.sh"
 work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/game" >/dev/null
 content="$work/game/share/tarrowen/content"
@@ -42,8 +43,8 @@ for list in kept removed; do
     [ -x "$work/game/bin/$program" ] || continue
     set +e
     if [ "$program" = tarrowen ]; then
-      command -v xvfb-run >/dev/null || continue
-      xvfb-run -a -s "-screen 0 1280x800x24" timeout 20 "$work/game/bin/tarrowen" --windowed \
+      command -v Xvfb >/dev/null || continue
+      "$onx" 1280x800x24 timeout 20 "$work/game/bin/tarrowen" --windowed \
         --save-dir "$work/main-saves" </dev/null >/dev/null 2>"$work/err"
     else
       echo "press play_btn" | "$work/game/bin/tarrowen-script" --save-dir "$work/main-saves" - >/dev/null 2>"$work/err"
@@ -77,7 +78,7 @@ for kind in truncated deleted link-outside picture-too-large; do
   grep -q "content error: .*$want" "$work/err" || { echo "$kind: driver said:"; cat "$work/err"; exit 1; }
   echo "$kind: driver stopped with status 3: $(cat "$work/err")"
 
-  if [ -x "$work/game/bin/tarrowen" ] && command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+  if [ -x "$work/game/bin/tarrowen" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     mkdir -p "$work/wsaves-$kind"
     cp "$work/store.json" "$work/wsaves-$kind/Tarrowen.json"
     cat >"$work/play.sh" <<INNER
@@ -93,7 +94,7 @@ sleep 2.5; click 573 445   # play
 sleep 2.5; click 750 325   # level 6
 wait \$game
 INNER
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/play.sh" ||
+    SDL_AUDIODRIVER=dummy "$onx" 1280x800x24 bash "$work/play.sh" ||
       { echo "$kind: the window did not stay up"; cat "$work/werr"; exit 1; }
     grep -q "content error: .*$want" "$work/werr" || { echo "$kind: window said:"; cat "$work/werr"; exit 1; }
     [ -s "$work/shot-$kind.png" ] || { echo "$kind: no screenshot"; exit 1; }
