@@ -3,13 +3,15 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
-#include <chrono>
-#include <cmath>
 
 #include "runtime/ContentParse.h"
 #include "runtime/Runtime.h"
@@ -51,17 +53,52 @@ double resolution(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m
 rt::Matrix translation(double x, double y) { return rt::Matrix{1, 0, 0, 1, x, y}; }
 rt::Matrix scaling(double x, double y) { return rt::Matrix{x, 0, 0, y, 0, 0}; }
 
-// Runs job(0) .. job(n - 1) on up to this many threads, the calling one
-// included, which first runs `first`.
-constexpr unsigned kMaxThreads = 8;
+// Jobs handed out one at a time as they become known, until closed.
+class Handout {
+public:
+    void give(std::size_t job) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            jobs_.push_back(job);
+        }
+        ready_.notify_one();
+    }
+    void close() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            closed_ = true;
+        }
+        ready_.notify_all();
+    }
+    // The next job; false once closed and none is left.
+    bool take(std::size_t& job) {
+        std::unique_lock<std::mutex> lock(m_);
+        ready_.wait(lock, [&] { return closed_ || !jobs_.empty(); });
+        if (jobs_.empty()) return false;
+        job = jobs_.front();
+        jobs_.pop_front();
+        return true;
+    }
 
-void sideBySide(std::size_t n, const std::function<void(std::size_t)>& job, const std::function<void()>& first) {
-    std::atomic<std::size_t> next{0};
+private:
+    std::mutex m_;
+    std::condition_variable ready_;
+    std::deque<std::size_t> jobs_;
+    bool closed_ = false;
+};
+
+// Up to this many threads, the calling one included, run the jobs of the
+// handout while the calling one first runs `first` (which gives them out and
+// may close it early), then helps with what is left.
+constexpr std::size_t kMaxThreads = 8;
+
+void alongside(std::size_t threads, const std::function<void(std::size_t)>& job, Handout& handout,
+               const std::function<void()>& first) {
     auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < n;) job(i);
+        for (std::size_t i; handout.take(i);) job(i);
     };
     std::vector<std::thread> pool;
-    const std::size_t threads = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
+    threads = std::min<std::size_t>(threads, std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t t = 1; t < threads; ++t) {
         try {
             pool.emplace_back(work);
@@ -70,6 +107,7 @@ void sideBySide(std::size_t n, const std::function<void(std::size_t)>& job, cons
         }
     }
     first();
+    handout.close();
     work();
     for (auto& t : pool) t.join();
 }
@@ -85,6 +123,19 @@ bool allOpaque(cairo_surface_t* s) {
             if (row[x] < 0xFF000000u) return false;
     }
     return true;
+}
+
+// Whether any pixel on the given outermost rows and columns has ink.
+bool inkOnEdge(cairo_surface_t* s, bool left, bool top, bool right, bool bottom) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint8_t* px = cairo_image_surface_get_data(s);
+    auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(px + static_cast<std::size_t>(y) * stride); };
+    for (int x = 0; x < w; ++x)
+        if ((top && row(0)[x]) || (bottom && row(h - 1)[x])) return true;
+    for (int y = 0; y < h; ++y)
+        if ((left && row(y)[0]) || (right && row(y)[w - 1])) return true;
+    return false;
 }
 
 IRect boxOf(const rt::Rect& r) {
@@ -140,6 +191,13 @@ Pictures::File* Pictures::open(const std::string& key) {
         if (rsvg_handle_get_intrinsic_size_in_pixels(f.handle, &iw, &ih) && iw > 0 && ih > 0) {
             f.width = iw;
             f.height = ih;
+            // Where an element has ink, in the picture's units (its rasters are
+            // cut to it). Not asked of text, which it would lay out once more.
+            RsvgRectangle whole{0, 0, iw, ih}, ink{};
+            if (!f.id.empty() && !withText_.count(f.handle) &&
+                rsvg_handle_get_geometry_for_layer(f.handle, ("#" + f.id).c_str(), &whole, &ink, nullptr, nullptr))
+                f.ink = ink.width > 0 && ink.height > 0 ? rt::Rect::of(ink.x, ink.y, ink.width, ink.height)
+                                                        : rt::Rect::of(0, 0, 1e-3, 1e-3);
         }
     }
     File& kept = files_[key] = f;
@@ -148,7 +206,7 @@ Pictures::File* Pictures::open(const std::string& key) {
 
 Pictures::Raster* Pictures::findWhole(const std::string& file, int w, int h) {
     for (auto& r : rasters_)
-        if (r.whole && r.w == w && r.h == h && r.file == file) return &r;
+        if (r.whole && r.fitW == w && r.fitH == h && r.file == file) return &r;
     return nullptr;
 }
 
@@ -217,18 +275,31 @@ Pictures::Raster* Pictures::nearest(const std::string& file, const rt::Matrix& t
     return best;
 }
 
-Pictures::Raster* Pictures::rasterise(const std::string& file, const File&, const rt::Matrix& toRaster, int w,
+Pictures::Raster* Pictures::rasterise(const std::string& file, const File& f, const rt::Matrix& toRaster, int w,
                                       int h, bool whole, bool moving) {
     Raster r;
     r.file = file;
     r.toRaster = toRaster;
-    r.w = w;
-    r.h = h;
-    r.cover = IRect{0, 0, w, h};
+    r.w = r.fitW = w;
+    r.h = r.fitH = h;
+    if (whole && !f.ink.empty()) {
+        // An element drawn where it stands in a larger picture (one thing of a
+        // whole room) is mostly empty: only its inked part is made, with a
+        // margin so that scaled, its edge still blends into nothing.
+        const IRect all{0, 0, w, h};
+        IRect ink = boxOf(toRaster.apply(f.ink));
+        ink = IRect{ink.x0 - 2, ink.y0 - 2, ink.x1 + 2, ink.y1 + 2}.intersection(all);
+        if (ink.empty()) ink = IRect{0, 0, 1, 1};
+        if (ink.area() * 4 <= all.area() * 3) {
+            r.toRaster = translation(-ink.x0, -ink.y0) * toRaster;
+            r.w = ink.width();
+            r.h = ink.height();
+        }
+    }
     r.whole = whole;
     r.moving = moving;
     r.lastUse = frame_;
-    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.w, r.h);
     // Its bands are guessed to cost what the picture's last one did.
     if (auto b = bandMs_.find(file); b != bandMs_.end()) r.bandMs = b->second;
     ++rasterisations_;
@@ -454,6 +525,25 @@ std::string Pictures::drawWhole(const File& f, Raster& r) {
     return why;
 }
 
+int Pictures::finish(const File& f, Raster& r) {
+    const bool cut = r.w != r.fitW || r.h != r.fitH;
+    // Cut at x0, y0 of the whole (its raster's offset).
+    const int x0 = static_cast<int>(std::lround(-r.toRaster.tx)), y0 = static_cast<int>(std::lround(-r.toRaster.ty));
+    if (cut && inkOnEdge(r.surface, x0 > 0, y0 > 0, x0 + r.w < r.fitW, y0 + r.h < r.fitH)) {
+        // The library's ink box fell short: drawn again at the whole size.
+        cairo_surface_destroy(r.surface);
+        r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.fitW, r.fitH);
+        r.toRaster = scaling(r.fitW / f.width, r.fitH / f.height);
+        r.w = r.fitW;
+        r.h = r.fitH;
+        std::string why = drawWhole(f, r);
+        (void)why;  // said when it was first drawn
+        return 0;
+    }
+    // One cut to its ink does not cover the picture's box.
+    return !cut && allOpaque(r.surface);
+}
+
 void Pictures::renderHere(const File& f, cairo_t* cr) {
     std::string why = render(f, cr);
     if (!why.empty()) rt::debugLog(why);
@@ -509,7 +599,12 @@ void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, do
         bandMs_[r.file] = r.bandMs;
     }
     cairo_surface_flush(r.surface);
-    if (r.whole && r.done == r.h && f->opaque < 0) f->opaque = allOpaque(r.surface);
+    if (r.whole && r.done == r.h) {
+        const std::size_t before = r.bytes();
+        int opaque = finish(*f, r);
+        if (f->opaque < 0) f->opaque = opaque;
+        bytes_ += r.bytes() - before;
+    }
     spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -526,49 +621,86 @@ Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File&
 
 void Pictures::prepare(const std::vector<Want>& wants) {
     auto started = std::chrono::steady_clock::now();
-    std::vector<std::pair<File*, Raster*>> jobs;
+    // By file, before any is read: a file's elements share its parsed picture,
+    // which takes one thread at a time.
+    struct Group {
+        std::string path;
+        std::vector<const Want*> wants;
+        std::int64_t area = 0;
+        bool read = false;
+        std::vector<std::size_t> jobs;
+    };
+    std::vector<Group> groups;
+    std::map<std::string, std::size_t> byPath;
+    std::size_t candidates = 0;
     for (const Want& want : wants) {
-        const std::string file = want.path + "#" + want.id;
-        File* f = open(file);
-        rt::Matrix toDevice;
-        IRect v;
-        if (!f || !placeOf(*f, want.box, want.user, want.visible, toDevice, v)) continue;
         Fit fit = fitOf(want.box, want.user);
-        if (!fit.valid || !fit.whole || findWhole(file, fit.w, fit.h)) continue;
-        // Only what draw() would make at once: where a kept raster stands in,
-        // a large one is made a band a frame instead.
-        if (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels) continue;
-        jobs.emplace_back(f, rasterise(file, *f, scaling(fit.w / f->width, fit.h / f->height), fit.w, fit.h, true, false));
+        if (!fit.valid || !fit.whole || findWhole(want.path + "#" + want.id, fit.w, fit.h)) continue;
+        auto [it, fresh] = byPath.emplace(want.path, groups.size());
+        if (fresh) {
+            groups.emplace_back();
+            groups.back().path = want.path;
+            groups.back().read = handles_.count(want.path) > 0;
+        }
+        Group& g = groups[it->second];
+        g.wants.push_back(&want);
+        g.area += static_cast<std::int64_t>(fit.w) * fit.h;
+        ++candidates;
     }
-    if (jobs.size() < 2) return;  // draw() makes a lone one as well
-
-    // One file's elements share its parsed picture, which takes one thread at a
-    // time: a group of jobs per file, the largest first.
-    std::map<RsvgHandle*, std::vector<std::size_t>> byHandle;
-    for (std::size_t i = 0; i < jobs.size(); ++i) byHandle[jobs[i].first->handle].push_back(i);
-    std::vector<std::vector<std::size_t>> groups, here;
-    for (auto& [h, g] : byHandle) (withText_.count(h) ? here : groups).push_back(std::move(g));
-    auto area = [&](const std::vector<std::size_t>& g) {
-        std::int64_t a = 0;
-        for (std::size_t i : g) a += static_cast<std::int64_t>(jobs[i].second->w) * jobs[i].second->h;
-        return a;
-    };
-    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) { return area(a) > area(b); });
-    std::vector<std::string> errors(jobs.size());
-    std::vector<char> opaque(jobs.size());
-    auto make = [&](std::size_t i) {
-        errors[i] = drawWhole(*jobs[i].first, *jobs[i].second);
-        opaque[i] = allOpaque(jobs[i].second->surface);
-    };
-    sideBySide(groups.size(), [&](std::size_t g) {
-        for (std::size_t i : groups[g]) make(i);
-    }, [&] {
-        for (const auto& g : here)
-            for (std::size_t i : g) make(i);
+    if (candidates < 2) return;  // draw() makes a lone one as well
+    // Files already read first, then the largest pictures: the threads start on
+    // them while the rest is read here, one file after another (reading does
+    // not go faster side by side).
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.read != b.read ? a.read : a.area > b.area;
     });
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
+
+    std::vector<std::pair<File*, Raster*>> jobs(candidates);
+    std::vector<std::string> errors(candidates);
+    std::vector<char> opaque(candidates);
+    std::vector<std::size_t> grown(candidates);
+    std::size_t made = 0;
+    auto make = [&](const Group& g) {
+        for (std::size_t i : g.jobs) {
+            Raster& r = *jobs[i].second;
+            errors[i] = drawWhole(*jobs[i].first, r);
+            const std::size_t before = r.bytes();
+            opaque[i] = static_cast<char>(finish(*jobs[i].first, r));
+            grown[i] = r.bytes() - before;
+        }
+    };
+    Handout handout;
+    std::vector<const Group*> here;
+    alongside(std::min(groups.size(), kMaxThreads), [&](std::size_t g) { make(groups[g]); }, handout, [&] {
+        for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+            Group& g = groups[gi];
+            for (const Want* want : g.wants) {
+                const std::string file = want->path + "#" + want->id;
+                File* f = open(file);
+                rt::Matrix toDevice;
+                IRect v;
+                if (!f || !placeOf(*f, want->box, want->user, want->visible, toDevice, v)) continue;
+                Fit fit = fitOf(want->box, want->user);
+                if (findWhole(file, fit.w, fit.h)) continue;
+                // Only what draw() would make at once: where a kept raster stands
+                // in, a large one is made a band a frame instead.
+                if (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels) continue;
+                jobs[made] = {f, rasterise(file, *f, scaling(fit.w / f->width, fit.h / f->height), fit.w, fit.h,
+                                           true, false)};
+                g.jobs.push_back(made++);
+            }
+            if (g.jobs.empty()) continue;
+            // Text is laid out through the font machinery: on this thread only.
+            if (withText_.count(jobs[g.jobs.front()].first->handle)) here.push_back(&g);
+            else handout.give(gi);
+        }
+        handout.close();
+        for (const Group* g : here) make(*g);
+    });
+    for (std::size_t i = 0; i < made; ++i) {
         if (!errors[i].empty()) rt::debugLog(errors[i]);
         jobs[i].first->opaque = opaque[i];
+        bytes_ += grown[i];
     }
     spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }

@@ -73,6 +73,7 @@ private:
         RsvgHandle* handle = nullptr;  // shared by the elements of one file
         cairo_surface_t* recording = nullptr;  // the picture's drawing, to play back
         double width = 0, height = 0;  // intrinsic size; 0 when the file gives none
+        rt::Rect ink;                  // where an element has ink, in those units; empty: all of it
         double lastWant = 0;           // its resolution when last drawn moving
         int opaque = -1;               // every pixel of it opaque: 1, 0, or -1 not yet known
     };
@@ -81,10 +82,11 @@ private:
         cairo_surface_t* surface = nullptr;
         // The picture's own units (its intrinsic box) to raster pixels.
         rt::Matrix toRaster;
-        IRect cover;  // in raster pixels: all of it
         bool whole = false;
         bool moving = false;  // made while the picture was moving
         int w = 0, h = 0;
+        // A whole one's size as fitted; it is cut to the picture's ink.
+        int fitW = 0, fitH = 0;
         int done = 0;  // rows drawn so far: it is made a band at a time
         double bandMs = 0;  // what its last band took
         std::uint64_t lastUse = 0;
@@ -102,6 +104,10 @@ private:
     static void renderHere(const File& f, cairo_t* cr);
     // All of a raster in one go, as render() (safe on another thread alike).
     static std::string drawWhole(const File& f, Raster& r);
+    // A whole raster just made: 1 when it covers its picture's box with opaque
+    // pixels, else 0; one cut to the ink that ink reaches the edge of is drawn
+    // again uncut (safe on another thread alike).
+    static int finish(const File& f, Raster& r);
     struct Fit {
         bool valid = false;        // a sane transform
         bool axisAligned = false;

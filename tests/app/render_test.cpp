@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <librsvg/rsvg.h>
+
 #include "PixelProbe.h"
 #include "app/render/Canvas.h"
 #include "runtime/FakeServices.h"
@@ -350,6 +352,70 @@ TEST(Pictures, ThePicturesOfAFrameMadeSideBySideAreEachAsDrawnAlone) {
             EXPECT_EQ(worst, 0);
             EXPECT_GT(inked, 5000);
         }
+    }
+    fs::remove_all(dir);
+}
+
+// An element drawn where it stands in a much larger picture (one thing of a
+// whole room) keeps only the part of its raster with ink in it, and draws as
+// the library draws it, at the stage's size and at full HD alike; so does one
+// whose blur reaches past the box the library gives for its ink.
+TEST(Pictures, AnElementSmallInItsPictureKeepsOnlyItsInkedPart) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tarrowen-ink-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "room.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'>"
+                                       "<rect id='wall' width='1000' height='600' fill='#dcb'/>"
+                                       "<g id='dot'><circle cx='850' cy='480' r='40' fill='#36c'/>"
+                                       "<circle cx='838' cy='468' r='12.5' fill='#fc3' opacity='0.6'/></g>"
+                                       "<defs><filter id='b'><feGaussianBlur stdDeviation='8'/></filter></defs>"
+                                       "<circle id='glow' cx='150' cy='120' r='30' fill='#c33' filter='url(#b)'/>"
+                                       "</svg>";
+    for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1103}}) {
+        SCOPED_TRACE(w);
+        rt::Runtime rt;
+        rt::FakeServices fakes;
+        rt.services = fakes.bundle();
+        rt.library.loadText(R"({"symbols": {"Room": {"children": [
+            {"shape": {"svg": "room.svg#dot", "width": 1000, "height": 600}, "x": 40, "y": 20},
+            {"shape": {"svg": "room.svg#glow", "width": 1000, "height": 600}, "x": 40, "y": 20}]}}})",
+                            "room.clips.json", dir);
+        ASSERT_TRUE(rt.start("Room"));
+        app::Canvas canvas(w, h);
+        const rt::DisplayObject* layers[] = {rt.stage.get()};
+        canvas.redraw(layers);
+        const double k = w / 1147.0;
+        // The dot cut to its ink; the glow drawn again whole.
+        EXPECT_LT(canvas.pictureBytes(), static_cast<std::size_t>(1000 * 600 * k * k * 4 * 1.05));
+
+        // The library's own drawing of the element, on white, where the stage puts it.
+        cairo_surface_t* ref = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(ref);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_translate(cr, std::lround(40 * k), std::lround(20 * k));
+        cairo_scale(cr, std::lround(1040 * k) - std::lround(40 * k), std::lround(620 * k) - std::lround(20 * k));
+        cairo_scale(cr, 1 / 1000.0, 1 / 600.0);
+        RsvgHandle* svg = rsvg_handle_new_from_file((dir / "room.svg").c_str(), nullptr);
+        ASSERT_TRUE(svg);
+        RsvgRectangle whole{0, 0, 1000, 600};
+        ASSERT_TRUE(rsvg_handle_render_layer(svg, cr, "#dot", &whole, nullptr));
+        ASSERT_TRUE(rsvg_handle_render_layer(svg, cr, "#glow", &whole, nullptr));
+        g_object_unref(svg);
+        cairo_destroy(cr);
+        cairo_surface_flush(ref);
+        PixelProbe want{cairo_image_surface_get_data(ref), w, h, cairo_image_surface_get_stride(ref)};
+        PixelProbe got{canvas.pixels(), w, h, canvas.stride()};
+        int worst = 0, inked = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                worst = std::max(worst, PixelProbe::distance(got.at(x, y), want.at(x, y)));
+                inked += want.at(x, y) != 0xffffffu;
+            }
+        cairo_surface_destroy(ref);
+        EXPECT_LE(worst, 1);
+        EXPECT_GT(inked, static_cast<int>(4000 * k * k));
     }
     fs::remove_all(dir);
 }
