@@ -3,11 +3,13 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -91,6 +93,9 @@ private:
 // handout while the calling one first runs `first` (which gives them out and
 // may close it early), then helps with what is left.
 constexpr std::size_t kMaxThreads = 8;
+// A picture of at least this many pixels is made in up to this many bands side by side.
+constexpr std::int64_t kSplitPixels = 512 * 1024;
+constexpr std::size_t kBands = 2;
 
 void alongside(std::size_t threads, const std::function<void(std::size_t)>& job, Handout& handout,
                const std::function<void()>& first) {
@@ -657,23 +662,74 @@ void Pictures::prepare(const std::vector<Want>& wants) {
 
     std::vector<std::pair<File*, Raster*>> jobs(candidates);
     std::vector<std::string> errors(candidates);
-    std::vector<char> opaque(candidates);
+    std::vector<char> opaque(candidates), redo(candidates);
     std::vector<std::size_t> grown(candidates);
     std::size_t made = 0;
-    auto make = [&](const Group& g) {
-        for (std::size_t i : g.jobs) {
-            Raster& r = *jobs[i].second;
-            errors[i] = drawWhole(*jobs[i].first, r);
-            const std::size_t before = r.bytes();
-            opaque[i] = static_cast<char>(finish(*jobs[i].first, r));
-            grown[i] = r.bytes() - before;
+    auto settle = [&](std::size_t i) {
+        Raster& r = *jobs[i].second;
+        const std::size_t before = r.bytes();
+        opaque[i] = static_cast<char>(finish(*jobs[i].first, r));
+        grown[i] = r.bytes() - before;
+    };
+    // A large picture alone in its file is made in bands side by side, each
+    // band but the first from a picture of its own read from the same text.
+    struct Split {
+        std::string text;
+        std::atomic<int> left{0};
+    };
+    std::vector<std::unique_ptr<Split>> splits(candidates);
+    auto band = [&](std::size_t i, int k, int bands) {
+        Raster& r = *jobs[i].second;
+        File mine = *jobs[i].first;
+        if (k > 0) {
+            const std::string& text = splits[i]->text;
+            mine.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
+        }
+        if (mine.handle) {
+            const int y0 = r.h * k / bands, y1 = r.h * (k + 1) / bands;
+            // A surface of its own over the raster's pixels, no drawing state
+            // shared, cut to its rows (so it draws them as one drawing would).
+            cairo_surface_t* rows =
+                cairo_image_surface_create_for_data(cairo_image_surface_get_data(r.surface), CAIRO_FORMAT_ARGB32, r.w,
+                                                    r.h, cairo_image_surface_get_stride(r.surface));
+            cairo_t* cr = cairo_create(rows);
+            cairo_rectangle(cr, 0, y0, r.w, y1 - y0);
+            cairo_clip(cr);
+            setMatrix(cr, r.toRaster);
+            std::string why = render(mine, cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(rows);
+            cairo_surface_destroy(rows);
+            if (k == 0) errors[i] = why;
+        } else {
+            redo[i] = true;  // the text no longer reads: made whole once the threads are done
+        }
+        if (k > 0 && mine.handle) g_object_unref(mine.handle);
+        if (splits[i]->left.fetch_sub(1) == 1 && !redo[i]) {
+            cairo_surface_mark_dirty(r.surface);
+            r.done = r.h;
+            settle(i);
+        }
+    };
+    struct Task {
+        const Group* group = nullptr;
+        int band = 0, bands = 1;
+    };
+    std::vector<Task> tasks(groups.size() * kBands);
+    std::size_t given = 0;
+    auto make = [&](const Task& t) {
+        if (t.bands > 1) return band(t.group->jobs.front(), t.band, t.bands);
+        for (std::size_t i : t.group->jobs) {
+            errors[i] = drawWhole(*jobs[i].first, *jobs[i].second);
+            settle(i);
         }
     };
     Handout handout;
     std::vector<const Group*> here;
-    alongside(std::min(groups.size(), kMaxThreads), [&](std::size_t g) { make(groups[g]); }, handout, [&] {
-        for (std::size_t gi = 0; gi < groups.size(); ++gi) {
-            Group& g = groups[gi];
+    const std::size_t threads = std::min<std::size_t>({groups.size() + kBands - 1, kMaxThreads,
+                                                        std::max(1u, std::thread::hardware_concurrency())});
+    alongside(threads, [&](std::size_t t) { make(tasks[t]); }, handout, [&] {
+        for (Group& g : groups) {
             for (const Want* want : g.wants) {
                 const std::string file = want->path + "#" + want->id;
                 File* f = open(file);
@@ -691,13 +747,43 @@ void Pictures::prepare(const std::vector<Want>& wants) {
             }
             if (g.jobs.empty()) continue;
             // Text is laid out through the font machinery: on this thread only.
-            if (withText_.count(jobs[g.jobs.front()].first->handle)) here.push_back(&g);
-            else handout.give(gi);
+            if (withText_.count(jobs[g.jobs.front()].first->handle)) {
+                here.push_back(&g);
+                continue;
+            }
+            const std::size_t i = g.jobs.front();
+            const Raster& r = *jobs[i].second;
+            std::string text, why;
+            if (threads > 1 && g.jobs.size() == 1 && static_cast<std::int64_t>(r.w) * r.h >= kSplitPixels &&
+                rt::readRegularFile(g.path, text, why, rt::kMaxPictureBytes) == rt::ReadResult::Read) {
+                const int bands = static_cast<int>(std::min<std::size_t>(kBands, threads));
+                splits[i] = std::make_unique<Split>();
+                splits[i]->text = std::move(text);
+                splits[i]->left = bands;
+                cairo_surface_flush(r.surface);
+                for (int k = 0; k < bands; ++k) {
+                    tasks[given] = Task{&g, k, bands};
+                    handout.give(given++);
+                }
+            } else {
+                tasks[given] = Task{&g};
+                handout.give(given++);
+            }
         }
         handout.close();
-        for (const Group* g : here) make(*g);
+        for (const Group* g : here) make(Task{g});
     });
     for (std::size_t i = 0; i < made; ++i) {
+        if (redo[i]) {
+            Raster& r = *jobs[i].second;
+            cairo_surface_mark_dirty(r.surface);
+            cairo_t* cr = cairo_create(r.surface);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            errors[i] = drawWhole(*jobs[i].first, r);
+            settle(i);
+        }
         if (!errors[i].empty()) rt::debugLog(errors[i]);
         jobs[i].first->opaque = opaque[i];
         bytes_ += grown[i];

@@ -419,3 +419,47 @@ TEST(Pictures, AnElementSmallInItsPictureKeepsOnlyItsInkedPart) {
     }
     fs::remove_all(dir);
 }
+
+// A large picture new to a frame is made in bands side by side, each band from
+// its own reading of the file: it comes out as it does made in one go (within
+// 2 of 255: a gradient cut to a band is worked out a shade apart).
+TEST(Pictures, ALargePictureMadeInBandsIsAsMadeWhole) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tarrowen-bands-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Everything crosses the bands' seams: a slanted gradient, a faded circle, a stroke.
+    std::ofstream(dir / "big.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'><defs>"
+                                      "<linearGradient id='g' x1='0' y1='0' x2='0.3' y2='1'>"
+                                      "<stop offset='0' stop-color='#fc3'/><stop offset='1' stop-color='#36c'/>"
+                                      "</linearGradient></defs><rect width='1000' height='600' fill='url(#g)'/>"
+                                      "<circle cx='500' cy='300' r='260' fill='#c33' opacity='0.6'/>"
+                                      "<path d='M20 20 L980 580' stroke='#222' stroke-width='9'/></svg>";
+    std::ofstream(dir / "small.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                        "<rect width='10' height='10' fill='#0a0'/></svg>";
+    auto drawn = [&](bool withSmall, int w, int h) {
+        rt::Runtime rt;
+        rt::FakeServices fakes;
+        rt.services = fakes.bundle();
+        std::string kids = R"({"shape": {"svg": "big.svg", "width": 1147, "height": 600}})";
+        if (withSmall) kids += R"(, {"shape": {"svg": "small.svg", "width": 40, "height": 40}, "y": 610})";
+        rt.library.loadText(R"({"symbols": {"All": {"children": [)" + kids + "]}}}", "all.clips.json", dir);
+        EXPECT_TRUE(rt.start("All"));
+        auto canvas = std::make_unique<app::Canvas>(w, h);
+        const rt::DisplayObject* layers[] = {rt.stage.get()};
+        canvas->redraw(layers);
+        return canvas;
+    };
+    for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1103}}) {
+        SCOPED_TRACE(w);
+        auto banded = drawn(true, w, h), whole = drawn(false, w, h);
+        PixelProbe a{banded->pixels(), w, h, banded->stride()}, b{whole->pixels(), w, h, whole->stride()};
+        const int bottom = static_cast<int>(600 * w / 1147.0) - 1;
+        int worst = 0;
+        for (int y = 0; y < bottom; ++y)
+            for (int x = 0; x < w; ++x) worst = std::max(worst, PixelProbe::distance(a.at(x, y), b.at(x, y)));
+        EXPECT_LE(worst, 2);
+        EXPECT_LT(PixelProbe::distance(a.at(5, bottom + 20 * w / 1147), 0x00aa00), 8);
+    }
+    fs::remove_all(dir);
+}
