@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -55,55 +54,20 @@ double resolution(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m
 rt::Matrix translation(double x, double y) { return rt::Matrix{1, 0, 0, 1, x, y}; }
 rt::Matrix scaling(double x, double y) { return rt::Matrix{x, 0, 0, y, 0, 0}; }
 
-// Jobs handed out one at a time as they become known, until closed.
-class Handout {
-public:
-    void give(std::size_t job) {
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            jobs_.push_back(job);
-        }
-        ready_.notify_one();
-    }
-    void close() {
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            closed_ = true;
-        }
-        ready_.notify_all();
-    }
-    // The next job; false once closed and none is left.
-    bool take(std::size_t& job) {
-        std::unique_lock<std::mutex> lock(m_);
-        ready_.wait(lock, [&] { return closed_ || !jobs_.empty(); });
-        if (jobs_.empty()) return false;
-        job = jobs_.front();
-        jobs_.pop_front();
-        return true;
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable ready_;
-    std::deque<std::size_t> jobs_;
-    bool closed_ = false;
-};
-
-// Up to this many threads, the calling one included, run the jobs of the
-// handout while the calling one first runs `first` (which gives them out and
-// may close it early), then helps with what is left.
+// Up to this many threads, the calling one included, run job(0) .. job(n - 1),
+// taken in that order.
 constexpr std::size_t kMaxThreads = 8;
 // A picture of at least this many pixels is made in up to this many bands side by side.
 constexpr std::int64_t kSplitPixels = 512 * 1024;
-constexpr std::size_t kBands = 2;
+constexpr int kBands = 2;
 
-void alongside(std::size_t threads, const std::function<void(std::size_t)>& job, Handout& handout,
-               const std::function<void()>& first) {
+void sideBySide(std::size_t n, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; handout.take(i);) job(i);
+        for (std::size_t i; (i = next.fetch_add(1)) < n;) job(i);
     };
     std::vector<std::thread> pool;
-    threads = std::min<std::size_t>(threads, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
     for (std::size_t t = 1; t < threads; ++t) {
         try {
             pool.emplace_back(work);
@@ -111,8 +75,6 @@ void alongside(std::size_t threads, const std::function<void(std::size_t)>& job,
             break;  // no more threads to be had: fewer do it
         }
     }
-    first();
-    handout.close();
     work();
     for (auto& t : pool) t.join();
 }
@@ -160,12 +122,11 @@ Pictures::~Pictures() {
         if (h) g_object_unref(h);
 }
 
-RsvgHandle* Pictures::handle(const std::string& file) {
-    if (auto it = handles_.find(file); it != handles_.end()) return it->second;
+RsvgHandle* Pictures::read(const std::string& file, bool& text, std::string& why) {
     // Under the loader's limits, read again here (the file may have changed
     // since): a plain file of a sane size, parsed from memory with the
     // library's own limits, so it names no other file.
-    std::string data, why;
+    std::string data;
     RsvgHandle* h = nullptr;
     switch (rt::readRegularFile(file, data, why, rt::kMaxPictureBytes)) {
         case rt::ReadResult::Missing: why = "is missing"; break;
@@ -173,14 +134,28 @@ RsvgHandle* Pictures::handle(const std::string& file) {
         case rt::ReadResult::Read: {
             GError* err = nullptr;
             h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
-            // Text is laid out through the font machinery: drawn on this thread only.
-            if (h && data.find("<text") != std::string::npos) withText_.insert(h);
+            text = h && data.find("<text") != std::string::npos;
             if (!h) why = std::string("cannot be read: ") + (err ? err->message : "unknown error");
             if (err) g_error_free(err);
         }
     }
-    if (!h) rt::debugLog("picture " + file + " " + why + "; drawn as missing");
+    if (!h) why = "picture " + file + " " + why + "; drawn as missing";
+    return h;
+}
+
+void Pictures::keep(const std::string& file, RsvgHandle* h, bool text) {
     handles_[file] = h;
+    // Text is laid out through the font machinery: drawn on this thread only.
+    if (h && text) withText_.insert(h);
+}
+
+RsvgHandle* Pictures::handle(const std::string& file) {
+    if (auto it = handles_.find(file); it != handles_.end()) return it->second;
+    bool text = false;
+    std::string why;
+    RsvgHandle* h = read(file, text, why);
+    if (!h) rt::debugLog(why);
+    keep(file, h, text);
     return h;
 }
 
@@ -626,167 +601,189 @@ Pictures::Raster* Pictures::rasteriseWindow(const std::string& file, const File&
 
 void Pictures::prepare(const std::vector<Want>& wants) {
     auto started = std::chrono::steady_clock::now();
-    // By file, before any is read: a file's elements share its parsed picture,
-    // which takes one thread at a time.
+    // By file: a file's elements share its parsed picture, which takes one
+    // thread at a time. Each file is read and drawn by the thread that takes
+    // it, so files are read side by side as well.
     struct Group {
         std::string path;
         std::vector<const Want*> wants;
         std::int64_t area = 0;
-        bool read = false;
-        std::vector<std::size_t> jobs;
+        bool read = false;   // already read before this frame
+        bool split = false;  // a large picture alone in its file, made in bands
+        // Filled in by the thread that reads it.
+        std::vector<std::pair<File*, Raster*>> jobs;
+        std::vector<std::string> errors;
+        std::vector<char> opaque;
+        std::vector<std::size_t> grown;
+        std::string missing;  // why it drew as missing
+        RsvgHandle* handle = nullptr;
+        bool text = false, ready = false, redo = false;
+        std::atomic<int> left{kBands};  // bands still to draw
     };
-    std::vector<Group> groups;
-    std::map<std::string, std::size_t> byPath;
+    std::vector<std::unique_ptr<Group>> groups;
+    std::map<std::string, Group*> byPath;
     std::size_t candidates = 0;
     for (const Want& want : wants) {
         Fit fit = fitOf(want.box, want.user);
         if (!fit.valid || !fit.whole || findWhole(want.path + "#" + want.id, fit.w, fit.h)) continue;
-        auto [it, fresh] = byPath.emplace(want.path, groups.size());
-        if (fresh) {
-            groups.emplace_back();
-            groups.back().path = want.path;
-            groups.back().read = handles_.count(want.path) > 0;
+        Group*& g = byPath[want.path];
+        if (!g) {
+            groups.push_back(std::make_unique<Group>());
+            g = groups.back().get();
+            g->path = want.path;
+            g->read = handles_.count(want.path) > 0;
         }
-        Group& g = groups[it->second];
-        g.wants.push_back(&want);
-        g.area += static_cast<std::int64_t>(fit.w) * fit.h;
+        g->wants.push_back(&want);
+        g->area += static_cast<std::int64_t>(fit.w) * fit.h;
         ++candidates;
     }
     if (candidates < 2) return;  // draw() makes a lone one as well
-    // Files already read first, then the largest pictures: the threads start on
-    // them while the rest is read here, one file after another (reading does
-    // not go faster side by side).
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-        return a.read != b.read ? a.read : a.area > b.area;
+    // Files already read first, then the largest pictures.
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+        return a->read != b->read ? a->read : a->area > b->area;
     });
-
-    std::vector<std::pair<File*, Raster*>> jobs(candidates);
-    std::vector<std::string> errors(candidates);
-    std::vector<char> opaque(candidates), redo(candidates);
-    std::vector<std::size_t> grown(candidates);
-    std::size_t made = 0;
-    auto settle = [&](std::size_t i) {
-        Raster& r = *jobs[i].second;
-        const std::size_t before = r.bytes();
-        opaque[i] = static_cast<char>(finish(*jobs[i].first, r));
-        grown[i] = r.bytes() - before;
-    };
-    // A large picture alone in its file is made in bands side by side, each
-    // band but the first from a picture of its own read from the same text.
-    struct Split {
-        std::string text;
-        std::atomic<int> left{0};
-    };
-    std::vector<std::unique_ptr<Split>> splits(candidates);
-    auto band = [&](std::size_t i, int k, int bands) {
-        Raster& r = *jobs[i].second;
-        File mine = *jobs[i].first;
-        if (k > 0) {
-            const std::string& text = splits[i]->text;
-            mine.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
-        }
-        if (mine.handle) {
-            const int y0 = r.h * k / bands, y1 = r.h * (k + 1) / bands;
-            // A surface of its own over the raster's pixels, no drawing state
-            // shared, cut to its rows (so it draws them as one drawing would).
-            cairo_surface_t* rows =
-                cairo_image_surface_create_for_data(cairo_image_surface_get_data(r.surface), CAIRO_FORMAT_ARGB32, r.w,
-                                                    r.h, cairo_image_surface_get_stride(r.surface));
-            cairo_t* cr = cairo_create(rows);
-            cairo_rectangle(cr, 0, y0, r.w, y1 - y0);
-            cairo_clip(cr);
-            setMatrix(cr, r.toRaster);
-            std::string why = render(mine, cr);
-            cairo_destroy(cr);
-            cairo_surface_flush(rows);
-            cairo_surface_destroy(rows);
-            if (k == 0) errors[i] = why;
-        } else {
-            redo[i] = true;  // the text no longer reads: made whole once the threads are done
-        }
-        if (k > 0 && mine.handle) g_object_unref(mine.handle);
-        if (splits[i]->left.fetch_sub(1) == 1 && !redo[i]) {
-            cairo_surface_mark_dirty(r.surface);
-            r.done = r.h;
-            settle(i);
-        }
-    };
     struct Task {
-        const Group* group = nullptr;
-        int band = 0, bands = 1;
+        Group* group;
+        int band;
     };
-    std::vector<Task> tasks(groups.size() * kBands);
-    std::size_t given = 0;
-    auto make = [&](const Task& t) {
-        if (t.bands > 1) return band(t.group->jobs.front(), t.band, t.bands);
-        for (std::size_t i : t.group->jobs) {
-            errors[i] = drawWhole(*jobs[i].first, *jobs[i].second);
-            settle(i);
-        }
+    std::vector<Task> tasks;
+    for (auto& g : groups) {
+        g->split = g->wants.size() == 1 && g->wants.front()->id.empty() && g->area >= kSplitPixels &&
+                   std::thread::hardware_concurrency() > 1;
+        for (int k = 0; k < (g->split ? kBands : 1); ++k) tasks.push_back(Task{g.get(), k});
+    }
+
+    std::mutex lock;  // the cache's own state, while the threads run
+    std::condition_variable ready;
+    auto settle = [&](Group& g, std::size_t i) {
+        Raster& r = *g.jobs[i].second;
+        const std::size_t before = r.bytes();
+        g.opaque[i] = static_cast<char>(finish(*g.jobs[i].first, r));
+        g.grown[i] = r.bytes() - before;
     };
-    Handout handout;
-    std::vector<const Group*> here;
-    const std::size_t threads = std::min<std::size_t>({groups.size() + kBands - 1, kMaxThreads,
-                                                        std::max(1u, std::thread::hardware_concurrency())});
-    alongside(threads, [&](std::size_t t) { make(tasks[t]); }, handout, [&] {
-        for (Group& g : groups) {
-            for (const Want* want : g.wants) {
-                const std::string file = want->path + "#" + want->id;
-                File* f = open(file);
-                rt::Matrix toDevice;
-                IRect v;
-                if (!f || !placeOf(*f, want->box, want->user, want->visible, toDevice, v)) continue;
-                Fit fit = fitOf(want->box, want->user);
-                if (findWhole(file, fit.w, fit.h)) continue;
-                // Only what draw() would make at once: where a kept raster stands
-                // in, a large one is made a band a frame instead.
-                if (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels) continue;
-                jobs[made] = {f, rasterise(file, *f, scaling(fit.w / f->width, fit.h / f->height), fit.w, fit.h,
-                                           true, false)};
-                g.jobs.push_back(made++);
-            }
-            if (g.jobs.empty()) continue;
-            // Text is laid out through the font machinery: on this thread only.
-            if (withText_.count(jobs[g.jobs.front()].first->handle)) {
-                here.push_back(&g);
-                continue;
-            }
-            const std::size_t i = g.jobs.front();
-            const Raster& r = *jobs[i].second;
-            std::string text, why;
-            if (threads > 1 && g.jobs.size() == 1 && static_cast<std::int64_t>(r.w) * r.h >= kSplitPixels &&
-                rt::readRegularFile(g.path, text, why, rt::kMaxPictureBytes) == rt::ReadResult::Read) {
-                const int bands = static_cast<int>(std::min<std::size_t>(kBands, threads));
-                splits[i] = std::make_unique<Split>();
-                splits[i]->text = std::move(text);
-                splits[i]->left = bands;
-                cairo_surface_flush(r.surface);
-                for (int k = 0; k < bands; ++k) {
-                    tasks[given] = Task{&g, k, bands};
-                    handout.give(given++);
-                }
-            } else {
-                tasks[given] = Task{&g};
-                handout.give(given++);
-            }
+    // The raster of each picture of the group, made under the lock; false for
+    // a file with text unless `withText` (it is made on this thread once the
+    // others are done).
+    auto place = [&](Group& g, bool known, bool withText) {
+        RsvgHandle* h = nullptr;
+        bool text = false;
+        if (!known) h = read(g.path, text, g.missing);
+        std::lock_guard<std::mutex> hold(lock);
+        if (!known) keep(g.path, h, text);
+        g.handle = h = handles_[g.path];
+        g.text = h && withText_.count(h);
+        for (const Want* want : g.wants) {
+            if ((g.text && !withText) || !h) break;
+            const std::string file = want->path + "#" + want->id;
+            File* f = open(file);
+            rt::Matrix toDevice;
+            IRect v;
+            if (!f || !placeOf(*f, want->box, want->user, want->visible, toDevice, v)) continue;
+            Fit fit = fitOf(want->box, want->user);
+            if (findWhole(file, fit.w, fit.h)) continue;
+            // Only what draw() would make at once: where a kept raster stands
+            // in, a large one is made a band a frame instead.
+            if (nearest(file, toDevice, v) && static_cast<std::int64_t>(fit.w) * fit.h > kQuickPixels) continue;
+            g.jobs.emplace_back(f, rasterise(file, *f, scaling(fit.w / f->width, fit.h / f->height), fit.w, fit.h,
+                                             true, false));
         }
-        handout.close();
-        for (const Group* g : here) make(Task{g});
+        g.errors.resize(g.jobs.size());
+        g.opaque.resize(g.jobs.size());
+        g.grown.resize(g.jobs.size());
+        g.ready = true;
+        return !g.text || withText;
+    };
+    // Band k of the group's one raster, through `h`.
+    auto band = [&](Group& g, int k, RsvgHandle* h) {
+        Raster& r = *g.jobs.front().second;
+        File mine = *g.jobs.front().first;
+        mine.handle = h;
+        const int y0 = r.h * k / kBands, y1 = r.h * (k + 1) / kBands;
+        // A surface of its own over the raster's pixels, no drawing state
+        // shared, cut to its rows (so it draws them as one drawing would).
+        cairo_surface_t* rows = cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(r.surface), CAIRO_FORMAT_ARGB32, r.w, r.h, cairo_image_surface_get_stride(r.surface));
+        cairo_t* cr = cairo_create(rows);
+        cairo_rectangle(cr, 0, y0, r.w, y1 - y0);
+        cairo_clip(cr);
+        setMatrix(cr, r.toRaster);
+        std::string why = render(mine, cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(rows);
+        cairo_surface_destroy(rows);
+        if (k == 0) g.errors.front() = why;
+    };
+    auto bandDone = [&](Group& g) {
+        if (g.left.fetch_sub(1) != 1 || g.redo) return;
+        Raster& r = *g.jobs.front().second;
+        cairo_surface_mark_dirty(r.surface);
+        r.done = r.h;
+        settle(g, 0);
+    };
+    sideBySide(tasks.size(), [&](std::size_t t) {
+        Group& g = *tasks[t].group;
+        if (tasks[t].band == 0) {
+            const bool here = place(g, g.read, false);
+            ready.notify_all();
+            if (!here) return;
+            if (g.split && g.jobs.size() == 1) {
+                band(g, 0, g.handle);
+                bandDone(g);
+                return;
+            }
+            for (std::size_t i = 0; i < g.jobs.size(); ++i) {
+                g.errors[i] = drawWhole(*g.jobs[i].first, *g.jobs[i].second);
+                settle(g, i);
+            }
+            return;
+        }
+        // A later band reads the file for a picture of its own meanwhile.
+        bool text = false;
+        std::string why;
+        RsvgHandle* own = read(g.path, text, why);
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            ready.wait(hold, [&] { return g.ready; });
+        }
+        if (g.text || g.jobs.size() != 1) {
+            if (own) g_object_unref(own);
+            return;
+        }
+        if (own) {
+            band(g, tasks[t].band, own);
+            g_object_unref(own);
+        } else {
+            g.redo = true;  // it no longer reads: made whole once the threads are done
+        }
+        bandDone(g);
     });
-    for (std::size_t i = 0; i < made; ++i) {
-        if (redo[i]) {
-            Raster& r = *jobs[i].second;
+    for (auto& gp : groups) {
+        Group& g = *gp;
+        if (!g.missing.empty()) rt::debugLog(g.missing);
+        if (g.text) {
+            // With text: here, now the other threads are done.
+            g.jobs.clear();
+            place(g, true, true);
+            for (std::size_t i = 0; i < g.jobs.size(); ++i) {
+                g.errors[i] = drawWhole(*g.jobs[i].first, *g.jobs[i].second);
+                settle(g, i);
+            }
+        }
+        if (g.redo) {
+            Raster& r = *g.jobs.front().second;
             cairo_surface_mark_dirty(r.surface);
             cairo_t* cr = cairo_create(r.surface);
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_paint(cr);
             cairo_destroy(cr);
-            errors[i] = drawWhole(*jobs[i].first, r);
-            settle(i);
+            g.errors.front() = drawWhole(*g.jobs.front().first, r);
+            settle(g, 0);
         }
-        if (!errors[i].empty()) rt::debugLog(errors[i]);
-        jobs[i].first->opaque = opaque[i];
-        bytes_ += grown[i];
+        for (std::size_t i = 0; i < g.jobs.size(); ++i) {
+            if (!g.errors[i].empty()) rt::debugLog(g.errors[i]);
+            g.jobs[i].first->opaque = g.opaque[i];
+            bytes_ += g.grown[i];
+        }
     }
     spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }

@@ -97,6 +97,10 @@ private:
     // A picture by its key, file#id.
     File* open(const std::string& key);
     RsvgHandle* handle(const std::string& file);
+    // The file read and parsed (safe on any thread); null, and why, when it
+    // cannot be. `text`: it holds text.
+    static RsvgHandle* read(const std::string& file, bool& text, std::string& why);
+    void keep(const std::string& file, RsvgHandle* h, bool text);
     // Draws the picture filling its intrinsic box in the user space of `cr`;
     // what went wrong, or "". Safe on any thread for pictures of different
     // files without text.
