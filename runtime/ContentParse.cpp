@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -252,9 +253,12 @@ public:
         if (!std::isfinite(v)) fail(field, "must be finite");
         return v;
     }
+    // The name of a field is only made when it is to be told.
     double num(const json& o, const char* key, const std::string& field, double dflt) const {
         auto it = o.find(key);
-        return it == o.end() ? dflt : num(*it, join(field, key));
+        if (it == o.end()) return dflt;
+        if (it->is_number() && std::isfinite(it->get<double>())) return it->get<double>();
+        return num(*it, join(field, key));
     }
     int integer(const json& j, const std::string& field) const {
         if (!j.is_number_integer()) fail(field, "must be a whole number");
@@ -292,16 +296,28 @@ public:
     std::vector<double> numbers(const json& j, const std::string& field, std::size_t n) const {
         if (!j.is_array() || j.size() != n) fail(field, "must be a list of " + std::to_string(n) + " numbers");
         std::vector<double> v;
-        for (std::size_t i = 0; i < n; ++i) v.push_back(num(j[i], field + "[" + std::to_string(i) + "]"));
+        v.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const json& e = j[i];
+            v.push_back(e.is_number() && std::isfinite(e.get<double>()) ? e.get<double>()
+                                                                        : num(e, field + "[" + std::to_string(i) + "]"));
+        }
         return v;
     }
     std::vector<Point> points(const json& j, const std::string& field, std::size_t min) const {
         if (!j.is_array() || j.size() < min)
             fail(field, "must be a list of at least " + std::to_string(min) + " [x, y] points");
         std::vector<Point> v;
+        v.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
-            auto xy = numbers(j[i], field + "[" + std::to_string(i) + "]", 2);
-            v.push_back(Point{xy[0], xy[1]});
+            const json& xy = j[i];
+            auto plain = [](const json& n) { return n.is_number() && std::isfinite(n.get<double>()); };
+            if (xy.is_array() && xy.size() == 2 && plain(xy[0]) && plain(xy[1])) {
+                v.push_back(Point{xy[0].get<double>(), xy[1].get<double>()});
+                continue;
+            }
+            auto p = numbers(xy, field + "[" + std::to_string(i) + "]", 2);  // tells what is wrong
+            v.push_back(Point{p[0], p[1]});
         }
         return v;
     }
@@ -645,8 +661,8 @@ public:
     bool end_array() override { return close() && dom_.end_array(); }
     bool key(string_t& k) override {
         Level& l = levels_.back();
-        auto [at, fresh] = l.keys.insert(k);
-        l.key = &*at;
+        const bool fresh = l.add(k);
+        l.key = k;
         if (!fresh) {
             if (levels_.size() == 2 && !levels_[0].array && name(levels_[0]) == "symbols")
                 fail(k, "", "symbol defined twice");
@@ -665,14 +681,27 @@ public:
 private:
     struct Level {
         bool array = false;
-        long index = -1;      // arrays: the element being read
-        const std::string* key = nullptr;  // objects: the key being read, in `keys`
-        std::set<std::string> keys;
+        long index = -1;  // arrays: the element being read
+        std::string key;  // objects: the key being read
+        // The keys read so far: most objects have a few, looked through;
+        // past that many they go into a set.
+        std::vector<std::string> few;
+        std::unordered_set<std::string> many;
+        static constexpr std::size_t kFew = 16;
+        // False when it was read before.
+        bool add(const std::string& k) {
+            if (!many.empty()) return many.insert(k).second;
+            if (std::find(few.begin(), few.end(), k) != few.end()) return false;
+            if (few.size() < kFew) {
+                few.push_back(k);
+                return true;
+            }
+            many.insert(few.begin(), few.end());
+            few.clear();
+            return many.insert(k).second;
+        }
     };
-    static const std::string& name(const Level& l) {
-        static const std::string none;
-        return l.key ? *l.key : none;
-    }
+    static const std::string& name(const Level& l) { return l.key; }
 
     bool value() {
         if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
@@ -684,7 +713,8 @@ private:
             auto [symbol, field] = where();
             fail(symbol, field, "nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         }
-        levels_.push_back(Level{array, -1, nullptr, {}});
+        levels_.emplace_back();
+        levels_.back().array = array;
         return true;
     }
     bool close() {
