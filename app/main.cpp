@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
                 window->upload(canvas);
                 present = true;
             }
-            idle = !drew && runtime.framesIdle();
+            idle = !drew && !canvas.busy() && runtime.framesIdle();
             if (present) {
                 window->present();
                 present = false;

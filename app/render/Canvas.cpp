@@ -72,6 +72,7 @@ void Canvas::paint(std::span<const rt::DisplayObject* const> layers, bool everyt
 }
 
 std::size_t Canvas::pictureBytes() const { return renderer_->pictureBytes(); }
+bool Canvas::busy() const { return renderer_->busy(); }
 std::size_t Canvas::layerBytes() const { return renderer_->layerBytes(); }
 
 int Canvas::stride() const { return cairo_image_surface_get_stride(surface_->image); }

@@ -54,6 +54,8 @@ public:
     void takeDamage() { damage_.clear(); }
     // The boxes the last update drew, and their pixels in all.
     const Region& lastDrawn() const { return drawn_; }
+    // A picture is being made aside: an update soon draws it, though nothing changes.
+    bool busy() const;
     // Memory of the kept rasters: of pictures, and of moving containers.
     std::size_t pictureBytes() const;
     std::size_t layerBytes() const;

@@ -114,8 +114,18 @@ IRect boxOf(const rt::Rect& r) {
 
 }  // namespace
 
+struct Making {
+    std::thread thread;
+    std::atomic<bool> done{false}, stop{false};
+    bool failed = false;  // the file no longer reads: made here instead
+};
+
 Pictures::~Pictures() {
-    for (auto& r : rasters_) cairo_surface_destroy(r.surface);
+    for (auto it = rasters_.begin(); it != rasters_.end();) it = drop(it);
+    for (auto& [m, surface] : stopping_) {
+        m->thread.join();
+        cairo_surface_destroy(surface);
+    }
     for (auto& [key, f] : files_)
         if (f.recording) cairo_surface_destroy(f.recording);
     for (auto& [file, h] : handles_)
@@ -368,6 +378,7 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
                     const IRect& visible, bool settled) {
     const std::string file = path + "#" + id;
     pending_ = IRect{};
+    waiting_ = false;
     File* f = open(file);
     if (!f) return true;
     const rt::Matrix user = matrixOf(cr);
@@ -413,15 +424,20 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             if (wholeFits) exact = rasterise(file, *f, scaling(w / iw, h / ih), w, h, true, false);
             else exact = rasteriseWindow(file, *f, toDevice, v, false);
         }
-        // Small ones cost less than the stand-in's blur would show.
-        advance(*exact, !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels,
-                settled ? kSettledMs : kMovingMs, true, lastBlitMs_);
+        // Small ones cost less than the stand-in's blur would show; a large
+        // one is made aside while the stand-in shows.
+        const bool quick = !stand || static_cast<std::int64_t>(exact->w) * exact->h <= kQuickPixels;
+        if (!quick && !withText_.count(f->handle) && exact->done == 0 && !exact->making) makeAside(*f, *exact);
+        if (!exact->making || collect(*exact))
+            advance(*exact, quick, settled ? kSettledMs : kMovingMs, true, lastBlitMs_);
         if (exact->done == exact->h) {
             draw(*exact, exactTo, true);
             return true;
         }
         // The rows made so far from the exact raster, the rest from the stand-in.
         stand->lastUse = exact->lastUse = frame_;
+        // Made aside, nothing changes until all of it comes.
+        waiting_ = exact->making != nullptr;
         pending_ = v;
         if (!drawAround(cr, *stand, toDevice, *exact, exactTo, exact->done, v, alpha, true)) {
             blit(cr, *stand, toDevice, v, alpha, false);
@@ -453,9 +469,7 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
         Raster* next = nullptr;
         for (auto it = rasters_.begin(); it != rasters_.end();) {
             if (it->moving && it->file == file && it->done < it->h && next) {
-                bytes_ -= it->bytes();
-                cairo_surface_destroy(it->surface);
-                it = rasters_.erase(it);
+                it = drop(it);
                 continue;
             }
             if (it->moving && it->file == file && it->done < it->h) next = &*it;
@@ -788,15 +802,96 @@ void Pictures::prepare(const std::vector<Want>& wants) {
     spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
+void Pictures::makeAside(const File& f, Raster& r) {
+    auto m = std::make_shared<Making>();
+    const std::string path = f.key.substr(0, f.key.rfind('#'));
+    try {
+        m->thread = std::thread([m = m.get(), path, f, surface = r.surface, toRaster = r.toRaster, w = r.w, h = r.h,
+                                 whole = r.whole] {
+            bool text = false;
+            std::string why;
+            File mine = f;
+            mine.handle = read(path, text, why);
+            mine.recording = nullptr;
+            if (!mine.handle || text) {
+                m->failed = true;
+            } else {
+                // A window of a picture scaled far up plays its recording, as advance() does.
+                cairo_surface_t* rec = nullptr;
+                if (!whole) {
+                    rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+                    cairo_t* rc = cairo_create(rec);
+                    render(mine, rc);
+                    cairo_destroy(rc);
+                }
+                const int rows = std::max(16, h / 16);
+                for (int y = 0; y < h && !m->stop; y += rows) {
+                    cairo_t* cr = cairo_create(surface);
+                    cairo_rectangle(cr, 0, y, w, std::min(rows, h - y));
+                    cairo_clip(cr);
+                    setMatrix(cr, toRaster);
+                    if (whole) {
+                        render(mine, cr);
+                    } else {
+                        cairo_set_source_surface(cr, rec, 0, 0);
+                        cairo_paint(cr);
+                    }
+                    cairo_destroy(cr);
+                }
+                cairo_surface_flush(surface);
+                if (rec) cairo_surface_destroy(rec);
+            }
+            if (mine.handle) g_object_unref(mine.handle);
+            m->done.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: made here, band by band
+    }
+    r.making = std::move(m);
+}
+
+bool Pictures::collect(Raster& r) {
+    if (!r.making->done.load(std::memory_order_acquire)) return false;
+    r.making->thread.join();
+    const bool failed = r.making->failed;
+    r.making.reset();
+    cairo_surface_mark_dirty(r.surface);
+    // Failed, it is made here instead, from its first band; made, advance()
+    // finishes it as one made here.
+    if (!failed) r.done = r.h;
+    return true;
+}
+
+bool Pictures::landed() const {
+    for (const auto& r : rasters_)
+        if (r.making && r.making->done.load(std::memory_order_acquire)) return true;
+    return false;
+}
+
+Pictures::Rasters::iterator Pictures::drop(Rasters::iterator it) {
+    bytes_ -= it->bytes();
+    if (it->making) {
+        it->making->stop = true;
+        stopping_.emplace_back(std::move(it->making), it->surface);
+    } else {
+        cairo_surface_destroy(it->surface);
+    }
+    return rasters_.erase(it);
+}
+
 void Pictures::endFrame() {
-    for (auto it = rasters_.begin(); it != rasters_.end();) {
-        if (it->moving && it->lastUse != frame_) {
-            bytes_ -= it->bytes();
-            cairo_surface_destroy(it->surface);
-            it = rasters_.erase(it);
-        } else {
+    for (auto it = stopping_.begin(); it != stopping_.end();) {
+        if (!it->first->done.load(std::memory_order_acquire)) {
             ++it;
+            continue;
         }
+        it->first->thread.join();
+        cairo_surface_destroy(it->second);
+        it = stopping_.erase(it);
+    }
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (it->moving && it->lastUse != frame_) it = drop(it);
+        else ++it;
     }
     while (bytes_ > kBudget) {
         // The raster drawn longest ago, unless it was drawn this frame.
@@ -804,9 +899,7 @@ void Pictures::endFrame() {
         for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
             if (it->lastUse != frame_ && (oldest == rasters_.end() || it->lastUse < oldest->lastUse)) oldest = it;
         if (oldest == rasters_.end()) break;
-        bytes_ -= oldest->bytes();
-        cairo_surface_destroy(oldest->surface);
-        rasters_.erase(oldest);
+        drop(oldest);
     }
     ++frame_;
     spentMs_ = 0;

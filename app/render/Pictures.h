@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +46,10 @@ public:
     // After a draw() that returned false while settled: the device pixels that
     // change as the rest is made (where the stand-in still shows).
     const IRect& pending() const { return pending_; }
+    // After such a draw(): nothing changes until a raster made aside comes;
+    // landed() says when one has.
+    bool waiting() const { return waiting_; }
+    bool landed() const;
 
     // A picture a frame is about to draw, with the user space of its box.
     struct Want {
@@ -90,6 +95,9 @@ private:
         int done = 0;  // rows drawn so far: it is made a band at a time
         double bandMs = 0;  // what its last band took
         std::uint64_t lastUse = 0;
+        // Being made on a thread of its own: its pixels are that thread's
+        // until it is collected.
+        std::shared_ptr<struct Making> making;
         std::size_t bytes() const { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
     };
     using Rasters = std::list<Raster>;
@@ -149,6 +157,12 @@ private:
     // share of time allows: until the frame's pictures have taken `budgetMs`
     // with `reserveMs` still to come (one band at least if `atLeastOne`).
     void advance(Raster& r, bool all, double budgetMs, bool atLeastOne, double reserveMs);
+    // Makes all of a large raster on a thread of its own, from its own reading
+    // of the file; collect() takes it in once made (then true).
+    void makeAside(const File& f, Raster& r);
+    bool collect(Raster& r);
+    // Forgets a raster, stopping a thread still making it.
+    Rasters::iterator drop(Rasters::iterator it);
     void blit(cairo_t* cr, const Raster& r, const rt::Matrix& toDevice, const IRect& v, double alpha, bool exact);
 
     std::map<std::string, File> files_;  // by file#id
@@ -156,7 +170,10 @@ private:
     std::set<RsvgHandle*> withText_;
     std::map<std::string, double> bandMs_;  // by file#id: what its last band took
     Rasters rasters_;
+    // Threads told to stop making a dropped raster, and its pixels, until they end.
+    std::vector<std::pair<std::shared_ptr<struct Making>, cairo_surface_t*>> stopping_;
     IRect pending_;
+    bool waiting_ = false;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterisations_ = 0;

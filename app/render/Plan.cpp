@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/render/History.h"
+#include "app/render/Pictures.h"
 #include "app/render/Renderer.h"
 #include "app/render/TextLayouts.h"
 #include "runtime/Container.h"
@@ -80,6 +81,7 @@ Renderer::History* Renderer::historyOf(const rt::DisplayObject& o) {
 void Renderer::forget(const rt::DisplayObject* o, History& h) {
     // The object, if it lives, keeps no note of a record that is gone.
     if (!h.alive.expired() && o->drawNote.owner == this) o->drawNote = {};
+    waiting_.erase(o);
     dropLayer(h);
 }
 
@@ -93,6 +95,7 @@ void Renderer::plan(std::span<const rt::DisplayObject* const> layers, int w, int
                     DisplayList& out, double screenHeight) {
     ++frame_;
     out.clear();
+    landed_ = !waiting_.empty() && pictures_->landed();
     canvas_ = out.canvas = IRect{0, 0, w, h};
     scaleX_ = w / rt::Stage::kWidth;
     scaleY_ = h / screenHeight;
@@ -291,6 +294,11 @@ void Renderer::leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix
     items_->push_back(Item{Item::Leaf, 0, settled, &o, nullptr, m, a, clip, box, key});
     // Still being made: drawn again where it is still to change.
     if (auto again = again_.find(&o); again != again_.end()) items_->back().redo = again->second.empty() ? box : again->second;
+    // Waiting on one made aside: drawn again when it has come.
+    if (auto w = waiting_.find(&o); landed_ && w != waiting_.end()) {
+        items_->back().redo = w->second.intersection(box).empty() ? box : w->second.intersection(box);
+        waiting_.erase(w);
+    }
 }
 
 }  // namespace app

@@ -236,12 +236,15 @@ void Renderer::paintItem(cairo_t* cr, const DisplayList& list, const Item& it) {
         case Item::Leaf:
             settled_ = it.settled;
             visible_ = it.box;
-            unfinished_ = false;
+            unfinished_ = waitsAside_ = false;
             pending_ = IRect{};
+            if (!waiting_.empty()) waiting_.erase(it.obj);
             if (!drawCached(cr, *it.obj, it.alpha)) drawLeaf(cr, *it.obj, it.alpha);
             // A picture still being made is drawn again next frame where it
-            // is still to change.
-            if (unfinished_ && it.settled) again_[it.obj] = pending_.intersection(it.box);
+            // is still to change; one made aside, once it has come.
+            if (unfinished_ && it.settled && !pending_.empty()) again_[it.obj] = pending_.intersection(it.box);
+            else if (unfinished_ && it.settled && waitsAside_) waiting_[it.obj] = it.box;
+            else if (unfinished_ && it.settled) again_[it.obj] = IRect{};
             settled_ = true;
             break;
         case Item::OuterGlow:
@@ -404,7 +407,8 @@ void Renderer::drawShape(cairo_t* cr, const rt::Shape& s, double a) {
         if (p.kind == rt::ShapePrimitive::Kind::Svg) {
             if (!pictures_->draw(cr, p.svgFile, p.svgId, rt::Rect::of(p.x, p.y, p.w, p.h), a, visible_, settled_)) {
                 unfinished_ = true;
-                pending_ = pending_.united(settled_ && !pictures_->pending().empty() ? pictures_->pending() : visible_);
+                if (settled_ && pictures_->waiting()) waitsAside_ = true;
+                else pending_ = pending_.united(settled_ && !pictures_->pending().empty() ? pictures_->pending() : visible_);
             }
             continue;
         }

@@ -66,6 +66,8 @@ public:
     // unrotated and unclipped, with a part that is an opaque rectangle or
     // picture. Empty for others.
     IRect solidBox(const Item& it) const;
+    // Something still to be drawn once a picture made aside comes.
+    bool busy() const { return !waiting_.empty(); }
 
     std::uint32_t background = 0xFFFFFF;
     std::size_t pictureBytes() const;
@@ -105,6 +107,10 @@ private:
     // To draw again next frame, and where: pictures still being made.
     std::unordered_map<const rt::DisplayObject*, IRect> again_;
     IRect pending_;         // of the leaf being painted: where it is still to change
+    bool waitsAside_ = false;  // it waits on a picture made aside
+    // Leaves showing a stand-in until a picture made aside comes, and where.
+    std::unordered_map<const rt::DisplayObject*, IRect> waiting_;
+    bool landed_ = false;  // this frame: one has come
     IRect visible_;         // device pixels the leaf being painted may show on
     double scaleX_ = 1, scaleY_ = 1;
     IRect canvas_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,16 +64,18 @@ int main(int argc, char** argv) {
     // Onto the cabinet's knob, then back out, 30 frames each way plus the frames
     // that draw it sharp once it lands.
     const double factor = 11, px = 740, py = 315;
-    // Frames run until nothing more is drawn: the tween's, then those that
-    // finish the sharp picture where it landed.
+    // Frames run at the display's pace until nothing more is drawn or being
+    // made: the tween's, then those until the sharp picture shows where it landed.
     auto run = [&](Frames& f, int& sharpAfter) {
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 200; ++i) {
             rt.scheduler.frames(1);
             frame(f);
-            if (i >= 30 && canvas.lastDrawn().empty()) {
+            if (i >= 30 && canvas.lastDrawn().empty() && !canvas.busy()) {
                 sharpAfter = i - 30;
                 return;
             }
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * (i + 1)));
         }
     };
     int sharpIn = -1, sharpOut = -1;

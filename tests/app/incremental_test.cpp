@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PixelProbe.h"
+#include "Settle.h"
 #include "app/render/Canvas.h"
 #include "runtime/Clip.h"
 #include "runtime/FakeServices.h"
@@ -322,8 +323,8 @@ TEST_F(Incremental, ScaledPictureSettlesToAFullRedraw) {
         update();
     }
     // Settled: made sharp within a few frames, then nothing more to draw.
-    int frames = 0;
-    while (update() && frames < 100) ++frames;
+    const int frames = settle(canvas, layers());
+    EXPECT_GE(frames, 0);
     EXPECT_LT(frames, 60);
     EXPECT_LE(differenceFromFullRedraw(where), 1) << where;
 }

@@ -4,6 +4,9 @@
 // resized and has new pixels.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -85,18 +88,18 @@ TEST_F(WindowPixels, WhatTheWindowShowsIsWhatACanvasDrawsAfterChangesAndResizes)
     int w = 0, h = 0;
     window->pixelSize(w, h);
     app::Canvas canvas(w, h);
-    // A frame as the window loop draws it.
-    // Frames as the window loop draws them, until nothing more is drawn (a
-    // picture of a new size is made sharp over a few).
+    // Frames as the window loop draws them, until nothing more is drawn or
+    // being made (a picture of a new size is made sharp aside).
     auto frame = [&] {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             window->pixelSize(w, h);
             if (w != canvas.width() || h != canvas.height()) canvas.resize(w, h);
             window->bind(canvas);
             bool drew = canvas.update(layers);
             if (drew) window->upload(canvas);
             window->present();
-            if (!drew) return;
+            if (!drew && !canvas.busy()) return;
+            if (!drew) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     };
     frame();

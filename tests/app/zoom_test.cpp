@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PixelProbe.h"
+#include "Settle.h"
 #include "app/render/Canvas.h"
 #include "runtime/Clip.h"
 #include "runtime/FakeServices.h"
@@ -127,10 +128,10 @@ TEST_F(Zoom, TweenedZoomLandsSharp) {
         peak = std::max(peak, canvas.pictureBytes());
     }
     EXPECT_EQ(room->scaleX, factor);
-    // Landed: the sharp picture is made a band a frame, then nothing more is drawn.
-    int frames = 0;
-    while (canvas.update(layers()) && frames < 100) ++frames;
-    EXPECT_LT(frames, 60);
+    // Landed: the sharp picture is made aside, then drawn once.
+    const int frames = settle(canvas, layers());
+    EXPECT_GE(frames, 0);
+    EXPECT_LE(frames, 2);
     app::Canvas full(1147, 659);
     full.redraw(layers());
     PixelProbe a = probe(canvas), b = probe(full);
@@ -161,22 +162,12 @@ TEST_F(Zoom, ZoomInAndOutLandSharpAtBothSizes) {
                 rt.scheduler.frames(1);
                 canvas.update(layers());
             }
-            int frames = 0;
-            std::vector<std::int64_t> drawn;
-            while (canvas.update(layers()) && frames < 100) {
-                ++frames;
-                drawn.push_back(canvas.lastDrawn().area());
-            }
-            // Made sharp a band a frame (how many frames depends on the
-            // machine's speed: zoom_bench measures it), each frame drawing
-            // only what is still to come sharp.
-            EXPECT_LT(frames, 60) << w << "x" << h << (in ? " in" : " out");
-            for (std::size_t k = 1; in && k < drawn.size(); ++k) {
-                EXPECT_LE(drawn[k], drawn[k - 1]) << w << "x" << h << " frame " << k;
-            }
-            if (in && drawn.size() >= 2) {
-                EXPECT_LT(drawn.back(), drawn.front() / 2) << w << "x" << h;
-            }
+            // Landed, the sharp picture is made aside while the stand-in
+            // shows: the frames meanwhile draw nothing, then one draws it
+            // (how long it takes depends on the machine: zoom_bench measures it).
+            const int drawing = settle(canvas, layers());
+            EXPECT_GE(drawing, 0) << w << "x" << h << (in ? " in" : " out");
+            EXPECT_LE(drawing, 2) << w << "x" << h << (in ? " in" : " out");
             app::Canvas full(w, h);
             full.redraw(layers());
             PixelProbe a = probe(canvas), b = probe(full);
