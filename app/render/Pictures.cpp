@@ -464,8 +464,8 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
     bool shrinking = want < f->lastWant;
     f->lastWant = want;
     if (resolution(stand->toRaster) * kCoarse < want) {
-        // Too coarse: a raster of what shows at this size is made meanwhile, a
-        // band a frame, and a finer kept one of part of it drawn over this one.
+        // Too coarse: a raster of what shows at this size is made meanwhile,
+        // and a finer kept one of part of it drawn over this one.
         Raster* next = nullptr;
         for (auto it = rasters_.begin(); it != rasters_.end();) {
             if (it->moving && it->file == file && it->done < it->h && next) {
@@ -476,6 +476,12 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             ++it;
         }
         if (!next && !shrinking) next = rasteriseWindow(file, *f, toDevice, v, true);
+        // Made aside while the picture moves, where it can be.
+        if (next) {
+            next->lastUse = frame_;
+            if (!next->making && next->done == 0 && !withText_.count(f->handle)) makeAside(*f, *next);
+            if (next->making) collect(*next);
+        }
         Raster* finer = nullptr;
         for (auto& r : rasters_) {
             double res = resolution(r.toRaster);
@@ -491,7 +497,7 @@ bool Pictures::draw(cairo_t* cr, const std::string& path, const std::string& id,
             if (finer) blit(cr, *finer, toDevice, v, alpha, false);
         }
         // Drawn first: the raster work takes what time the frame has left.
-        if (next) advance(*next, false, kMovingMs, false, 0);
+        if (next && !next->making && next->done < next->h) advance(*next, false, kMovingMs, false, 0);
         return false;
     }
     draw(*stand, toDevice, false);
