@@ -172,15 +172,17 @@ void Pictures::prepare(const std::vector<Want>& wants) {
         // shared, cut to its rows (so it draws them as one drawing would).
         cairo_surface_t* rows = cairo_image_surface_create_for_data(
             cairo_image_surface_get_data(r.surface), CAIRO_FORMAT_ARGB32, r.w, r.h, cairo_image_surface_get_stride(r.surface));
-        cairo_t* cr = cairo_create(rows);
-        cairo_rectangle(cr, 0, y0, r.w, y1 - y0);
-        cairo_clip(cr);
-        setMatrix(cr, r.toRaster);
-        std::string why = render(mine, cr);
-        cairo_destroy(cr);
+        std::string why = drawRows(rows, mine, nullptr, r.toRaster, r.w, y0, y1);
         cairo_surface_flush(rows);
         cairo_surface_destroy(rows);
         if (k == 0) g.errors.front() = why;
+    };
+    // All of the group's rasters in one go, here.
+    auto makeAll = [&](Group& g) {
+        for (std::size_t i = 0; i < g.jobs.size(); ++i) {
+            g.errors[i] = drawWhole(*g.jobs[i].first, *g.jobs[i].second);
+            settle(g, i);
+        }
     };
     auto bandDone = [&](Group& g) {
         if (g.left.fetch_sub(1) != 1 || g.redo) return;
@@ -200,10 +202,7 @@ void Pictures::prepare(const std::vector<Want>& wants) {
                 bandDone(g);
                 return;
             }
-            for (std::size_t i = 0; i < g.jobs.size(); ++i) {
-                g.errors[i] = drawWhole(*g.jobs[i].first, *g.jobs[i].second);
-                settle(g, i);
-            }
+            makeAll(g);
             return;
         }
         // A later band reads the file for a picture of its own meanwhile.
@@ -233,10 +232,7 @@ void Pictures::prepare(const std::vector<Want>& wants) {
             // With text: here, now the other threads are done.
             g.jobs.clear();
             place(g, true, true);
-            for (std::size_t i = 0; i < g.jobs.size(); ++i) {
-                g.errors[i] = drawWhole(*g.jobs[i].first, *g.jobs[i].second);
-                settle(g, i);
-            }
+            makeAll(g);
         }
         if (g.redo) {
             Raster& r = *g.jobs.front().second;
@@ -272,27 +268,10 @@ void Pictures::makeAside(const File& f, Raster& r) {
                 m->failed = true;
             } else {
                 // A window of a picture scaled far up plays its recording, as advance() does.
-                cairo_surface_t* rec = nullptr;
-                if (!whole) {
-                    rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-                    cairo_t* rc = cairo_create(rec);
-                    render(mine, rc);
-                    cairo_destroy(rc);
-                }
+                cairo_surface_t* rec = whole ? nullptr : record(mine, why);
                 const int rows = std::max(16, h / 16);
-                for (int y = 0; y < h && !m->stop; y += rows) {
-                    cairo_t* cr = cairo_create(surface);
-                    cairo_rectangle(cr, 0, y, w, std::min(rows, h - y));
-                    cairo_clip(cr);
-                    setMatrix(cr, toRaster);
-                    if (whole) {
-                        render(mine, cr);
-                    } else {
-                        cairo_set_source_surface(cr, rec, 0, 0);
-                        cairo_paint(cr);
-                    }
-                    cairo_destroy(cr);
-                }
+                for (int y = 0; y < h && !m->stop; y += rows)
+                    drawRows(surface, mine, rec, toRaster, w, y, std::min(y + rows, h));
                 cairo_surface_flush(surface);
                 if (rec) cairo_surface_destroy(rec);
             }

@@ -471,20 +471,39 @@ int Pictures::finish(const File& f, Raster& r) {
     return !cut && allOpaque(r.surface);
 }
 
-void Pictures::renderHere(const File& f, cairo_t* cr) {
-    std::string why = render(f, cr);
-    if (!why.empty()) rt::debugLog(why);
+std::string Pictures::drawRows(cairo_surface_t* target, const File& f, cairo_surface_t* recording,
+                               const rt::Matrix& toRaster, int w, int y0, int y1) {
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, 0, y0, w, y1 - y0);
+    cairo_clip(cr);
+    setMatrix(cr, toRaster);
+    std::string why;
+    if (recording) {
+        cairo_set_source_surface(cr, recording, 0, 0);
+        cairo_paint(cr);
+    } else {
+        why = render(f, cr);
+    }
+    cairo_destroy(cr);
+    return why;
+}
+
+cairo_surface_t* Pictures::record(const File& f, std::string& why) {
+    // The drawing library's calls, played back at any transform: it would
+    // otherwise make its groups (opacity) at the picture's whole scaled size,
+    // however little of it shows.
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* rc = cairo_create(rec);
+    why = render(f, rc);
+    cairo_destroy(rc);
+    return rec;
 }
 
 cairo_surface_t* Pictures::recording(File& f) {
-    // The drawing library's calls, recorded once and played back at any
-    // transform: it would otherwise make its groups (opacity) at the
-    // picture's whole scaled size, however little of it shows.
     if (!f.recording) {
-        f.recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        cairo_t* rc = cairo_create(f.recording);
-        renderHere(f, rc);
-        cairo_destroy(rc);
+        std::string why;
+        f.recording = record(f, why);
+        if (!why.empty()) rt::debugLog(why);
     }
     return f.recording;
 }
@@ -510,17 +529,9 @@ void Pictures::advance(Raster& r, bool all, double budgetMs, bool atLeastOne, do
         if (!all && (!first || !atLeastOne) && spentMs_ + reserveMs + spent + r.bandMs > budgetMs) break;
         first = false;
         int rows = std::min(r.h - r.done, std::max(16, r.h / 16));
-        cairo_t* cr = cairo_create(r.surface);
-        cairo_rectangle(cr, 0, r.done, r.w, rows);
-        cairo_clip(cr);
-        setMatrix(cr, r.toRaster);
-        if (r.whole) {
-            renderHere(*f, cr);
-        } else {
-            cairo_set_source_surface(cr, recording(*f), 0, 0);
-            cairo_paint(cr);
-        }
-        cairo_destroy(cr);
+        std::string why = drawRows(r.surface, *f, r.whole ? nullptr : recording(*f), r.toRaster, r.w, r.done,
+                                   r.done + rows);
+        if (!why.empty()) rt::debugLog(why);
         r.done += rows;
         r.bandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - band).count();
         bandMs_[r.file] = r.bandMs;

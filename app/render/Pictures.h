@@ -113,7 +113,11 @@ private:
     // what went wrong, or "". Safe on any thread for pictures of different
     // files without text.
     static std::string render(const File& f, cairo_t* cr);
-    static void renderHere(const File& f, cairo_t* cr);
+    // Rows y0 .. y1 of a raster w pixels wide whose pixels `target` holds: the
+    // picture itself, or (for a window of one scaled far up) its recording
+    // played back. What went wrong, or "" (safe on another thread alike).
+    static std::string drawRows(cairo_surface_t* target, const File& f, cairo_surface_t* recording,
+                                const rt::Matrix& toRaster, int w, int y0, int y1);
     // All of a raster in one go, as render() (safe on another thread alike).
     static std::string drawWhole(const File& f, Raster& r);
     // A whole raster just made: 1 when it covers its picture's box with opaque
@@ -132,7 +136,9 @@ private:
     // covers none (or cannot be drawn).
     static bool placeOf(File& f, const rt::Rect& box, const rt::Matrix& user, const IRect& visible,
                         rt::Matrix& toDevice, IRect& v);
+    // Its recording, made once (record() makes one, safe on another thread alike).
     cairo_surface_t* recording(File& f);
+    static cairo_surface_t* record(const File& f, std::string& why);
     Raster* findWhole(const std::string& file, int w, int h);
     struct Window {
         rt::Matrix toRaster;

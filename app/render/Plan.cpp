@@ -295,10 +295,7 @@ void Renderer::leafItem(const rt::DisplayObject& o, History& h, const rt::Matrix
     // Still being made: drawn again where it is still to change.
     if (auto again = again_.find(&o); again != again_.end()) items_->back().redo = again->second.empty() ? box : again->second;
     // Waiting on one made aside: drawn again when it has come.
-    if (auto w = waiting_.find(&o); landed_ && w != waiting_.end()) {
-        items_->back().redo = w->second.intersection(box).empty() ? box : w->second.intersection(box);
-        waiting_.erase(w);
-    }
+    if (landed_ && waiting_.erase(&o)) items_->back().redo = box;
 }
 
 }  // namespace app

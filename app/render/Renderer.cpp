@@ -242,9 +242,10 @@ void Renderer::paintItem(cairo_t* cr, const DisplayList& list, const Item& it) {
             if (!drawCached(cr, *it.obj, it.alpha)) drawLeaf(cr, *it.obj, it.alpha);
             // A picture still being made is drawn again next frame where it
             // is still to change; one made aside, once it has come.
-            if (unfinished_ && it.settled && !pending_.empty()) again_[it.obj] = pending_.intersection(it.box);
-            else if (unfinished_ && it.settled && waitsAside_) waiting_[it.obj] = it.box;
-            else if (unfinished_ && it.settled) again_[it.obj] = IRect{};
+            if (unfinished_ && it.settled) {
+                if (pending_.empty() && waitsAside_) waiting_.insert(it.obj);
+                else again_[it.obj] = pending_.intersection(it.box);
+            }
             settled_ = true;
             break;
         case Item::OuterGlow:

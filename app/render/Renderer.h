@@ -108,8 +108,8 @@ private:
     std::unordered_map<const rt::DisplayObject*, IRect> again_;
     IRect pending_;         // of the leaf being painted: where it is still to change
     bool waitsAside_ = false;  // it waits on a picture made aside
-    // Leaves showing a stand-in until a picture made aside comes, and where.
-    std::unordered_map<const rt::DisplayObject*, IRect> waiting_;
+    // Leaves showing a stand-in until a picture made aside comes.
+    std::unordered_set<const rt::DisplayObject*> waiting_;
     bool landed_ = false;  // this frame: one has come
     IRect visible_;         // device pixels the leaf being painted may show on
     double scaleX_ = 1, scaleY_ = 1;

@@ -186,6 +186,32 @@ TEST_F(Showcase, FitsIntoTheHeightTheBannerLeaves) {
     EXPECT_EQ(p.at(95, 65), kBackground) << "below the fitted stage nothing of it is drawn";
 }
 
+namespace fs = std::filesystem;
+
+// A folder of the test's own for its pictures, gone after it.
+struct Folder {
+    fs::path dir;
+    explicit Folder(const std::string& name)
+        : dir(fs::temp_directory_path() / ("tarrowen-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Folder() { fs::remove_all(dir); }
+};
+
+// The symbol of `content` (its pictures in `dir`) drawn whole on the canvas;
+// false when it cannot be started.
+bool drawScene(const fs::path& dir, const std::string& content, const std::string& symbol, app::Canvas& canvas) {
+    rt::Runtime rt;
+    rt::FakeServices fakes;
+    rt.services = fakes.bundle();
+    rt.library.loadText(content, "scene.clips.json", dir);
+    if (!rt.start(symbol)) return false;
+    const rt::DisplayObject* layers[] = {rt.stage.get()};
+    canvas.redraw(layers);
+    return true;
+}
+
 }  // namespace
 
 // One element of a picture by its id is drawn where it stands in the whole
@@ -218,10 +244,8 @@ TEST(Pictures, AnElementByIdIsDrawnInItsPlaceAlone) {
 // library cannot use, or one damaged after the level loaded: drawn as missing,
 // said once on the debug console naming it, in bounded time; the rest draws.
 TEST(Pictures, APictureThatFailsIsDrawnAsMissingAndSaidOnce) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarrowen-pictures-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Folder folder("pictures");
+    const fs::path& dir = folder.dir;
     const std::string good = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                              "<rect width='10' height='10' fill='#ff0000'/></svg>";
     std::string bomb = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY e0 'laugh'>\n";
@@ -280,17 +304,14 @@ TEST(Pictures, APictureThatFailsIsDrawnAsMissingAndSaidOnce) {
         EXPECT_NE(debug[0].find("drawn as missing"), std::string::npos) << debug[0];
     }
     rt::setDebugSink({});
-    fs::remove_all(dir);
 }
 
 // The new pictures of one frame are made side by side on the machine's cores
 // (one file's elements, and pictures with text, one at a time): each comes out
 // as it does drawn alone.
 TEST(Pictures, ThePicturesOfAFrameMadeSideBySideAreEachAsDrawnAlone) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarrowen-side-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Folder folder("side");
+    const fs::path& dir = folder.dir;
     auto svg = [](const std::string& body) {
         return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='80'><defs>"
                "<linearGradient id='g' x1='0' y1='0' x2='0.4' y2='1'><stop offset='0' stop-color='#fc3'/>"
@@ -323,15 +344,7 @@ TEST(Pictures, ThePicturesOfAFrameMadeSideBySideAreEachAsDrawnAlone) {
         }
         return R"({"symbols": {"All": {"children": [)" + kids + "]}}}";
     };
-    auto drawn = [&](const std::string& scene, app::Canvas& canvas) {
-        rt::Runtime rt;
-        rt::FakeServices fakes;
-        rt.services = fakes.bundle();
-        rt.library.loadText(scene, "all.clips.json", dir);
-        EXPECT_TRUE(rt.start("All"));
-        const rt::DisplayObject* layers[] = {rt.stage.get()};
-        canvas.redraw(layers);
-    };
+    auto drawn = [&](const std::string& scene, app::Canvas& canvas) { EXPECT_TRUE(drawScene(dir, scene, "All", canvas)); };
     for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1080}}) {
         app::Canvas together(w, h);
         drawn(place(0, false), together);
@@ -353,7 +366,6 @@ TEST(Pictures, ThePicturesOfAFrameMadeSideBySideAreEachAsDrawnAlone) {
             EXPECT_GT(inked, 5000);
         }
     }
-    fs::remove_all(dir);
 }
 
 // An element drawn where it stands in a much larger picture (one thing of a
@@ -361,10 +373,8 @@ TEST(Pictures, ThePicturesOfAFrameMadeSideBySideAreEachAsDrawnAlone) {
 // the library draws it, at the stage's size and at full HD alike; so does one
 // whose blur reaches past the box the library gives for its ink.
 TEST(Pictures, AnElementSmallInItsPictureKeepsOnlyItsInkedPart) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarrowen-ink-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Folder folder("ink");
+    const fs::path& dir = folder.dir;
     std::ofstream(dir / "room.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'>"
                                        "<rect id='wall' width='1000' height='600' fill='#dcb'/>"
                                        "<g id='dot'><circle cx='850' cy='480' r='40' fill='#36c'/>"
@@ -374,17 +384,11 @@ TEST(Pictures, AnElementSmallInItsPictureKeepsOnlyItsInkedPart) {
                                        "</svg>";
     for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1103}}) {
         SCOPED_TRACE(w);
-        rt::Runtime rt;
-        rt::FakeServices fakes;
-        rt.services = fakes.bundle();
-        rt.library.loadText(R"({"symbols": {"Room": {"children": [
+        app::Canvas canvas(w, h);
+        ASSERT_TRUE(drawScene(dir, R"({"symbols": {"Room": {"children": [
             {"shape": {"svg": "room.svg#dot", "width": 1000, "height": 600}, "x": 40, "y": 20},
             {"shape": {"svg": "room.svg#glow", "width": 1000, "height": 600}, "x": 40, "y": 20}]}}})",
-                            "room.clips.json", dir);
-        ASSERT_TRUE(rt.start("Room"));
-        app::Canvas canvas(w, h);
-        const rt::DisplayObject* layers[] = {rt.stage.get()};
-        canvas.redraw(layers);
+                              "Room", canvas));
         const double k = w / 1147.0;
         // The dot cut to its ink; the glow drawn again whole.
         EXPECT_LT(canvas.pictureBytes(), static_cast<std::size_t>(1000 * 600 * k * k * 4 * 1.05));
@@ -417,17 +421,14 @@ TEST(Pictures, AnElementSmallInItsPictureKeepsOnlyItsInkedPart) {
         EXPECT_LE(worst, 1);
         EXPECT_GT(inked, static_cast<int>(4000 * k * k));
     }
-    fs::remove_all(dir);
 }
 
 // A large picture new to a frame is made in bands side by side, each band from
 // its own reading of the file: it comes out as it does made in one go (within
 // 2 of 255: a gradient cut to a band is worked out a shade apart).
 TEST(Pictures, ALargePictureMadeInBandsIsAsMadeWhole) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarrowen-bands-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Folder folder("bands");
+    const fs::path& dir = folder.dir;
     // Everything crosses the bands' seams: a slanted gradient, a faded circle, a stroke.
     std::ofstream(dir / "big.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'><defs>"
                                       "<linearGradient id='g' x1='0' y1='0' x2='0.3' y2='1'>"
@@ -438,16 +439,10 @@ TEST(Pictures, ALargePictureMadeInBandsIsAsMadeWhole) {
     std::ofstream(dir / "small.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                                         "<rect width='10' height='10' fill='#0a0'/></svg>";
     auto drawn = [&](bool withSmall, int w, int h) {
-        rt::Runtime rt;
-        rt::FakeServices fakes;
-        rt.services = fakes.bundle();
         std::string kids = R"({"shape": {"svg": "big.svg", "width": 1147, "height": 600}})";
         if (withSmall) kids += R"(, {"shape": {"svg": "small.svg", "width": 40, "height": 40}, "y": 610})";
-        rt.library.loadText(R"({"symbols": {"All": {"children": [)" + kids + "]}}}", "all.clips.json", dir);
-        EXPECT_TRUE(rt.start("All"));
         auto canvas = std::make_unique<app::Canvas>(w, h);
-        const rt::DisplayObject* layers[] = {rt.stage.get()};
-        canvas->redraw(layers);
+        EXPECT_TRUE(drawScene(dir, R"({"symbols": {"All": {"children": [)" + kids + "]}}}", "All", *canvas));
         return canvas;
     };
     for (auto [w, h] : {std::pair{1147, 659}, std::pair{1920, 1103}}) {
@@ -461,5 +456,4 @@ TEST(Pictures, ALargePictureMadeInBandsIsAsMadeWhole) {
         EXPECT_LE(worst, 2);
         EXPECT_LT(PixelProbe::distance(a.at(5, bottom + 20 * w / 1147), 0x00aa00), 8);
     }
-    fs::remove_all(dir);
 }
